@@ -1,0 +1,30 @@
+#include "platform/base/error.h"
+
+#include <QRegularExpression>
+
+namespace remicon {
+
+Error::Error(Code code, QString message, QString statement, std::source_location where)
+    : m_code(code), m_message(std::move(message)), m_statement(std::move(statement)), m_where(where),
+      m_what((m_message + " [" + m_statement + "]").toUtf8()) {}
+
+QString Error::program() const {
+    // The compiler gives the whole signature; the first name that is followed by "(" is the routine.
+    static const QRegularExpression routine(R"(([^\s:*&(<]+)\()");
+    const QString name = routine.match(QString::fromUtf8(m_where.function_name())).captured(1);
+    const QString file = QString::fromUtf8(m_where.file_name()).section('/', -1);
+    return name.isEmpty() ? file : name + " (" + file + ")";
+}
+
+std::optional<Error> failure_of(const std::function<void()>& step) {
+    try {
+        step();
+        return std::nullopt;
+    } catch (const Error& error) {
+        return error;
+    } catch (const std::exception& other) {
+        return Error(Error::Unexpected, "예상하지 못한 오류입니다.", QString::fromLocal8Bit(other.what()));
+    }
+}
+
+} // namespace remicon

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/base/operator.h"
+
+class QWidget;
+
+// Message boxes. Each waits for its answer in an event loop of its own, so panel reports go on meanwhile:
+// hold rows by key across them, and never open one inside a transaction.
+namespace remicon {
+
+void tell(QWidget* from, const QString& text, const QString& title = {}, Icon icon = Icon::None);
+/// Yes is the default button; Esc answers No.
+bool ask(QWidget* from, const QString& text, const QString& title = "아니오 예", Icon icon = Icon::Question);
+
+enum class Answer { Yes, No, Cancel };
+Answer ask_or_cancel(QWidget* from, const QString& text, const QString& title, Icon icon);
+/// A question that Esc cannot answer, for when No has grave consequences.
+bool insist(QWidget* from, const QString& text, const QString& title, Icon icon);
+
+} // namespace remicon

@@ -1,0 +1,283 @@
+#include "platform/forms/text_box.h"
+
+#include "platform/base/guard.h"
+#include "platform/forms/look.h"
+#include "platform/forms/messages.h"
+#include "platform/text/codepage.h"
+
+#include <QApplication>
+#include <QValidator>
+
+namespace remicon {
+namespace {
+
+/// A mask with literals is typed over in place, which QLineEdit does well.
+QString qt_mask(const Mask& mask) {
+    QString result;
+    for (const QChar each : mask.pattern())
+        result += each == u'9' ? QString("0") : Mask::is_place(each) ? QString("x") : u'\\' + QString(each);
+    return result;
+}
+
+} // namespace
+
+class TextBox::Validator : public QValidator {
+public:
+    explicit Validator(TextBox* box) : QValidator(box), m_box(box) {}
+
+    State validate(QString& typed, int& position) const override {
+        if (!m_box->takes(typed)) {
+            QApplication::beep();
+            return Invalid;
+        }
+        position = std::min(position, static_cast<int>(typed.size()));
+        return Acceptable;
+    }
+
+private:
+    const TextBox* m_box;
+};
+
+TextBox::TextBox(const QString& name, const Field& field, const Mask& mask)
+    : m_field(field), m_mask(mask), m_focus_colour(colours::focused), m_idle_colour(colours::white) {
+    setObjectName(name);
+    if (m_mask.is_empty() && field.type() == Type::Number)
+        m_mask = Mask::for_number(field.width(), field.decimals());
+    if (m_mask.is_empty() && field.type() == Type::Date)
+        m_mask = "9999.99.99";
+    if (field.type() == Type::Number)
+        setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setValidator(new Validator(this));
+    set_blank();
+}
+
+TextBox* TextBox::shown_only() {
+    setReadOnly(true);
+    setFocusPolicy(Qt::ClickFocus);
+    set_value(value());
+    return this;
+}
+
+TextBox* TextBox::display() {
+    shown_only()->setEnabled(false);
+    set_text_colour(this, colours::ink);
+    return this;
+}
+
+TextBox* TextBox::wide(int pixels) {
+    m_width = pixels;
+    updateGeometry();
+    return this;
+}
+
+TextBox* TextBox::stretching() {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return this;
+}
+
+TextBox* TextBox::tip(const QString& text) {
+    setToolTip(text);
+    return this;
+}
+
+TextBox* TextBox::coloured(QColor with_focus, QColor without) {
+    m_focus_colour = with_focus;
+    m_idle_colour = without;
+    paint_background();
+    return this;
+}
+
+TextBox* TextBox::bound_to(Cursor& cursor) {
+    m_cursor = &cursor;
+    cursor.changed.on(this, [this] {
+        if (!is_edited())
+            show_bound_value();
+    });
+    cursor.moved.on(this, [this] { show_bound_value(); });
+    show_bound_value();
+    return this;
+}
+
+void TextBox::show_bound_value() {
+    const std::optional<Row> row = m_cursor->current();
+    const bool held = row && row->structure().has(m_field);
+    if (held) // The table that is really there knows the width best.
+        m_field = row->structure().fields()[row->structure().position(m_field)];
+    const Value stored = held ? row->value(m_field) : m_field.blank();
+    if (stored != m_set_value || is_edited())
+        set_value(stored);
+}
+
+void TextBox::set_mask(const Mask& mask) {
+    const Value present = value();
+    m_mask = mask;
+    set_value(present);
+}
+
+Value TextBox::value() const {
+    if (!is_edited())
+        return m_set_value;
+    // A mask's literals alone are no text.
+    if (m_field.type() == Type::Text && !inputMask().isEmpty() &&
+        displayText() == QString(m_mask.pattern()).replace(u'9', u' ').replace("X", " ", Qt::CaseInsensitive))
+        return QString();
+    return m_field.parse(displayText()).value_or(m_field.blank());
+}
+
+void TextBox::set_value(const Value& value) {
+    const QString shown = m_field.show(value, m_mask);
+    const bool in_place =
+        m_field.type() != Type::Number && m_mask.has_literals() && !isReadOnly() && m_mask.takes_text(shown);
+    m_set_value = value;
+    m_set_text = shown; // Lets the validator pass a stored value that could not be typed.
+    if (const QString wanted = in_place ? qt_mask(m_mask) : QString(); wanted != inputMask())
+        setInputMask(wanted);
+    setText(shown);
+    m_set_text = displayText();
+    setCursorPosition(0);
+    if (hasFocus() && !isReadOnly())
+        selectAll();
+}
+
+QString TextBox::string() const {
+    const Value held = value();
+    return std::holds_alternative<QString>(held) ? std::get<QString>(held) : m_field.show(held);
+}
+
+Decimal TextBox::number() const {
+    const Value held = value();
+    return std::holds_alternative<Decimal>(held) ? std::get<Decimal>(held) : Decimal::leading(string());
+}
+
+QDate TextBox::date() const {
+    return std::get<QDate>(value());
+}
+
+bool TextBox::takes(QString& typed) const {
+    if (typed == m_set_text || isReadOnly())
+        return true;
+    if (m_field.type() == Type::Number)
+        return m_mask.takes_number(typed);
+    if (m_field.type() != Type::Memo && printable(typed) != typed)
+        return false;
+    if (!inputMask().isEmpty() || m_field.type() != Type::Text)
+        return encodable(typed);
+    if (byte_width(typed) > m_field.width()) {
+        if (cursorPosition() < typed.size())
+            return false; // Typing in the middle must not push the end out.
+        typed = left_bytes(typed, m_field.width());
+    }
+    return m_mask.has_literals() || m_mask.takes_text(typed);
+}
+
+bool TextBox::commit() {
+    if (!m_cursor || !is_edited())
+        return true;
+    const std::optional<Value> typed = m_field.parse(displayText());
+    if (!typed) {
+        tell(this, "입력한 값이 올바르지 않습니다: " + displayText(), "확인", Icon::Warning);
+        return false;
+    }
+    const bool stored = guard(this, [&] {
+        const std::optional<Row> row = m_cursor->current();
+        if (!row)
+            throw Error(Error::TableNotOpen, "입력한 값을 저장할 자료가 없습니다.", m_field.name() + " 저장");
+        m_cursor->update(*row, Row(*row).set_value(m_field, value()));
+    });
+    show_bound_value();
+    return stored;
+}
+
+void TextBox::enter() {
+    guard(this, [this] { entered.raise(); });
+    if (!isReadOnly())
+        selectAll();
+}
+
+bool TextBox::leave() {
+    if (!commit())
+        return false;
+    if (m_field.type() == Type::Number && is_edited())
+        setText(m_field.show(value(), m_mask));
+    deselect();
+    guard(this, [this] { left.raise(); });
+    return true;
+}
+
+QSize TextBox::sizeHint() const {
+    const int places = m_mask.is_empty() ? std::min(m_field.width(), 30) : byte_width(m_mask.pattern());
+    const int width = m_width ? m_width : fontMetrics().horizontalAdvance(u'0') * std::max(places, 2) + 14;
+    return {width, std::max(24, fontMetrics().height() + 8)};
+}
+
+QSize TextBox::minimumSizeHint() const {
+    const bool stretches = sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
+    return stretches ? sizeHint().boundedTo({60, QWIDGETSIZE_MAX}) : sizeHint();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    KeyPress press(*event);
+    if (!guard(this, [&] { key_pressed.raise(press); }) || press.taken)
+        return;
+    if (press.take(Qt::Key_Return) || press.take(Qt::Key_Down))
+        focus_neighbour(this);
+    else if (press.take(Qt::Key_Up))
+        focus_neighbour(this, false);
+    else
+        QLineEdit::keyPressEvent(event);
+}
+
+bool TextBox::focusNextPrevChild(bool next) {
+    if (!isVisible() || !isEnabled()) // Qt is only moving the focus out of the way.
+        return QLineEdit::focusNextPrevChild(next);
+    focus_neighbour(this, next);
+    return true;
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !std::exchange(m_in_double_click, false))
+        guard(this, [this] { clicked.raise(); });
+    else if (event->button() == Qt::RightButton)
+        guard(this, [this] { right_clicked.raise(); });
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    guard(this, [this] { double_clicked.raise(); });
+    m_in_double_click = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); // Else a dialog took the release.
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept(); // The right button is the forms' own.
+}
+
+void TextBox::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    paint_background();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    paint_background();
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::ReadOnlyChange)
+        paint_background();
+}
+
+void TextBox::paint_background() {
+    const bool plain = m_idle_colour == colours::white;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, hasFocus()              ? m_focus_colour
+                                     : plain && isReadOnly() ? colours::shown_only
+                                                             : m_idle_colour);
+    setPalette(colours);
+}
+
+} // namespace remicon

@@ -1,0 +1,237 @@
+#include "platform/sql/database.h"
+
+#include "platform/sql/driver_values.h"
+#include "platform/system/odbc.h"
+#include "platform/system/secrets.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlResult>
+#include <QUuid>
+
+namespace remicon {
+namespace {
+
+QString reason_of(const QSqlError& error) {
+    return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).simplified();
+}
+
+Error::Code code_of(const QSqlQuery& query, Database::Dialect dialect) {
+    if (dialect == Database::SQLite)
+        return query.lastError().databaseText().startsWith("UNIQUE") ? Error::DuplicateKey : Error::ServerRefused;
+    const QVariant handle = query.result()->handle();
+    void* statement = handle.isValid() ? *static_cast<void* const*>(handle.constData()) : nullptr;
+    const QString state = statement ? odbc::sql_state(statement) : QString();
+    if (state == "23505" || state == "23000")
+        return Error::DuplicateKey;
+    return state.startsWith("40") ? Error::Deadlock : Error::ServerRefused;
+}
+
+/// Other programs pad their texts with blanks and leave NULLs, and our rows hold neither.
+QString key_condition(const ServerTable& table, const Row& row, Parameters& parameters) {
+    QStringList terms;
+    for (const Field& field : table.key) {
+        const Value& value = row.value(field);
+        const QString name = field.name();
+        const QString term = field.type() == Type::Text ? "RTRIM(" + name + ") = ?" : name + " = ?";
+        terms << (value == field.blank() ? "(" + term + " OR " + name + " IS NULL)" : term);
+        parameters.push_back(value);
+    }
+    return terms.join(" AND ");
+}
+
+QString placeholders(std::size_t count) {
+    return QStringList(static_cast<qsizetype>(count), "?").join(", ");
+}
+
+} // namespace
+
+Database::Database(QString title) : m_title(std::move(title)) {}
+
+Database::~Database() {
+    disconnect();
+}
+
+void Database::connect(const Source& source, Opening opening) {
+    disconnect();
+    const auto failure = [&](const QString& reason) {
+        return Error(Error::NotConnected, m_title + " 서버에 연결할 수 없습니다: " + reason, "서버 연결");
+    };
+    if (source.is_sqlite() && opening == Existing && !QFile::exists(source.sqlite_path()))
+        throw failure(source.sqlite_path());
+
+    const QString password = source.is_sqlite() ? QString() : database_password(source.user());
+    m_connection = QUuid::createUuid().toString();
+    try {
+        QSqlDatabase link = QSqlDatabase::addDatabase(source.is_sqlite() ? "QSQLITE" : "QODBC", m_connection);
+        link.setDatabaseName(source.is_sqlite() ? source.sqlite_path() : source.odbc_connection_string(password));
+        link.setConnectOptions(source.is_sqlite() ? "QSQLITE_BUSY_TIMEOUT=5000"
+                                                  : "SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=5");
+        if (!link.open()) {
+            QString reason = reason_of(link.lastError());
+            throw failure(password.isEmpty() ? reason : reason.replace(password, "***"));
+        }
+        m_dialect = source.is_sqlite()                                    ? SQLite
+                    : link.driver()->dbmsType() == QSqlDriver::PostgreSQL ? PostgreSQL
+                                                                          : Other;
+        if (m_dialect == SQLite)
+            run("PRAGMA journal_mode = WAL", {}); // A report in the office must not hold up a ticket.
+        else if (m_dialect == PostgreSQL)
+            run("SET lock_timeout = '5s'", {}); // Nor may a lock that another program forgot.
+    } catch (const Error& error) {
+        disconnect();
+        throw error.code() == Error::NotConnected ? error : failure(error.message());
+    }
+}
+
+void Database::disconnect() {
+    if (is_connected())
+        QSqlDatabase::removeDatabase(std::exchange(m_connection, {}));
+}
+
+QStringList Database::table_names() {
+    constexpr Text name{"name", 128};
+    if (m_dialect == Other) {
+        require_connection("테이블 목록");
+        return QSqlDatabase::database(m_connection, false).tables().join(u'\n').toLower().split(u'\n');
+    }
+    QStringList names;
+    for (const Row& row : select({name}, m_dialect == SQLite ? "SELECT name FROM sqlite_master"
+                                                             : "SELECT relname FROM pg_class WHERE relkind IN "
+                                                               "('r', 'v', 'p') AND pg_table_is_visible(oid)"))
+        names << row[name].toLower();
+    return names;
+}
+
+void Database::require_connection(const Sql& sql) const {
+    if (!is_connected())
+        throw Error(Error::NotConnected, m_title + " 서버에 연결되어 있지 않습니다.", sql.text, sql.where);
+}
+
+QSqlQuery Database::run(const Sql& sql, const Parameters& parameters) {
+    require_connection(sql);
+    about_to_run.raise(sql.text);
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    bool done = parameters.empty() ? query.exec(sql.text) : query.prepare(sql.text);
+    if (done && !parameters.empty()) {
+        for (const Value& value : parameters)
+            query.addBindValue(to_driver(value, m_dialect == SQLite));
+        done = query.exec();
+    }
+    if (!done)
+        throw Error(code_of(query, m_dialect), reason_of(query.lastError()), sql.text, sql.where);
+    return query;
+}
+
+int Database::execute(const Sql& sql, const Parameters& parameters) {
+    return run(sql, parameters).numRowsAffected();
+}
+
+Rows Database::select(const Structure& result, const Sql& sql, const Parameters& parameters) {
+    QSqlQuery query = run(sql, parameters);
+    Rows rows;
+    while (query.next()) {
+        std::vector<Value> values;
+        values.reserve(result.size());
+        for (int column = 0; const Field& field : result.fields())
+            values.push_back(from_driver(query.value(column++), field));
+        rows.emplace_back(result, std::move(values));
+    }
+    if (query.lastError().isValid())
+        throw Error(Error::ServerRefused, reason_of(query.lastError()), sql.text, sql.where);
+    return rows;
+}
+
+Rows Database::fetch(const ServerTable& table, const Sql& condition, const Parameters& parameters) {
+    const QString all = "SELECT " + column_list(table.structure.fields()) + " FROM " + table.name;
+    return select(table.structure, {condition.text.isEmpty() ? all : all + " WHERE " + condition.text, condition.where},
+                  parameters);
+}
+
+std::optional<Row> Database::refetch(const ServerTable& table, const Row& row) {
+    Parameters key;
+    const QString condition = key_condition(table, row, key);
+    const Rows rows = fetch(table, condition, key);
+    return rows.empty() ? std::nullopt : std::optional(rows.front());
+}
+
+void Database::insert(const ServerTable& table, const Row& row, const Fields& columns) {
+    Fields sent = columns;
+    if (sent.empty())
+        std::ranges::copy_if(table.structure.fields(), std::back_inserter(sent),
+                             [&](const Field& field) { return row.structure().has(field); });
+    Parameters values;
+    for (const Field& field : sent)
+        values.push_back(row.value(field));
+    execute("INSERT INTO " + table.name + " (" + column_list(sent) + ") VALUES (" + placeholders(sent.size()) + ")",
+            values);
+}
+
+void Database::update(const ServerTable& table, const Row& before, const Row& after) {
+    QStringList assignments;
+    Parameters values;
+    for (const Field& field : before.differences(after)) {
+        if (table.structure.has(field)) {
+            assignments << field.name() + " = ?";
+            values.push_back(after.value(field));
+        }
+    }
+    if (assignments.isEmpty())
+        return;
+    const QString condition = key_condition(table, before, values);
+    const QString sql = "UPDATE " + table.name + " SET " + assignments.join(", ") + " WHERE " + condition;
+    if (execute(sql, values) < 1)
+        throw Error(Error::RowGone, "고치려는 자료가 서버에 없습니다. 다른 곳에서 지웠거나 바꾸었습니다.", sql);
+}
+
+bool Database::remove(const ServerTable& table, const Row& row) {
+    Parameters key;
+    const QString condition = key_condition(table, row, key);
+    return execute("DELETE FROM " + table.name + " WHERE " + condition, key) > 0;
+}
+
+void Database::call(const Procedure& procedure, const Parameters& parameters) {
+    if (m_dialect != SQLite) {
+        const QString call = "CALL " + procedure.name + "(" + placeholders(parameters.size()) + ")";
+        execute(m_dialect == PostgreSQL ? call : "{" + call + "}", parameters);
+        return;
+    }
+    // SQLite has no procedures, so the stand-in's body runs here.
+    static const QRegularExpression numbered(R"(\$(\d))");
+    Parameters in_order;
+    for (const QRegularExpressionMatch& match : numbered.globalMatch(procedure.body))
+        in_order.push_back(parameters.at(match.captured(1).toInt() - 1));
+    execute(QString(procedure.body).replace(numbered, "?"), in_order);
+}
+
+void Database::begin() {
+    require_connection("BEGIN");
+    if (m_in_transaction)
+        throw Error(Error::Unexpected, "트랜잭션 안에서 트랜잭션을 시작했습니다.", "BEGIN");
+    QSqlDatabase link = QSqlDatabase::database(m_connection, false);
+    if (m_dialect == SQLite)
+        execute("BEGIN IMMEDIATE"); // Taking the write lock later could fail halfway.
+    else if (!link.transaction())
+        throw Error(Error::ServerRefused, reason_of(link.lastError()), "BEGIN");
+    m_in_transaction = true;
+}
+
+void Database::commit() {
+    about_to_run.raise("COMMIT");
+    QSqlDatabase link = QSqlDatabase::database(m_connection, false);
+    if (!link.commit())
+        throw Error(Error::ServerRefused, reason_of(link.lastError()), "COMMIT");
+    m_in_transaction = false;
+}
+
+void Database::rollback() noexcept {
+    if (std::exchange(m_in_transaction, false))
+        QSqlDatabase::database(m_connection, false).rollback();
+}
+
+} // namespace remicon

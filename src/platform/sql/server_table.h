@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/table/row.h"
+
+namespace remicon {
+
+/// A table of a server database, as we create and address it.
+struct ServerTable {
+    QString name;
+    Structure structure;
+    Fields key;                       ///< Identifies a row; unique unless `unique_key` says otherwise.
+    std::vector<Fields> indexes = {}; ///< Besides the key's.
+    bool unique_key = true;
+};
+
+/// A stored procedure with the body that stands in where the plant has none of its own.
+struct Procedure {
+    QString name;
+    Fields parameters;
+    QString body; ///< One statement; $1, $2, ... are the parameters.
+};
+
+/// "A, B, C"
+QString column_list(const Fields& fields);
+
+} // namespace remicon

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/system/folder.h"
+
+namespace remicon {
+
+/// Where a database is: an ODBC data-source name, an ODBC connection string, or "sqlite:PATH".
+class Source {
+public:
+    /// A relative SQLite path starts at `folder`.
+    Source(const QString& text, const Folder& folder, QString user);
+
+    bool is_sqlite() const { return !m_sqlite_path.isEmpty(); }
+    const QString& sqlite_path() const { return m_sqlite_path; }
+    const QString& user() const { return m_user; }
+    /// Holds the password: only for the driver.
+    QString odbc_connection_string(const QString& password) const;
+
+    /// A source's text without any password attribute, fit to be stored or shown.
+    static QString without_password(const QString& text);
+
+private:
+    QString m_text;
+    QString m_sqlite_path;
+    QString m_user;
+};
+
+} // namespace remicon

@@ -1,0 +1,38 @@
+#include "platform/system/odbc.h"
+
+#include <QByteArrayList>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+#undef UNICODE
+#include <odbcinst.h>
+#include <sql.h>
+
+namespace remicon::odbc {
+
+QString connection_string(const QString& data_source) {
+    QString attributes;
+#ifndef Q_OS_WIN
+    const QByteArray name = data_source.toUtf8();
+    const auto read = [&](const char* key) {
+        QByteArray buffer(8192, '\0');
+        SQLGetPrivateProfileString(name.constData(), key, "", buffer.data(), int(buffer.size()) - 2, "odbc.ini");
+        return buffer;
+    };
+    if (name.size() != data_source.size())
+        for (const QByteArray& key : read(nullptr).split('\0'))
+            if (!key.isEmpty() && key.compare("Description", Qt::CaseInsensitive) != 0)
+                attributes += QString::fromUtf8(key + '=' + read(key.constData()).constData() + ';');
+#endif
+    return attributes.isEmpty() ? "DSN=" + data_source + u';' : attributes;
+}
+
+QString sql_state(void* statement_handle) {
+    SQLCHAR state[6] = {};
+    SQLSMALLINT length = 0;
+    SQLGetDiagField(SQL_HANDLE_STMT, statement_handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
+    return QString::fromLatin1(reinterpret_cast<const char*>(state));
+}
+
+} // namespace remicon::odbc

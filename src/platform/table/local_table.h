@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/system/file_lock.h"
+#include "platform/table/cursor.h"
+
+namespace remicon {
+
+class DbfFile;
+
+/// A cursor over a .dbf file. Each change is on the disk when it returns, and is all or nothing.
+/// `remove` sets the deletion mark; to clear it, `update` a row whose `deleted` is false.
+class LocalTable : public Cursor {
+public:
+    enum Access { Shared, Exclusive };
+
+    LocalTable() = default;
+    explicit LocalTable(const QString& path, Access access = Shared) { open(path, access); }
+    /// Makes a table, or replaces one that nobody has open.
+    static void create(const QString& path, const Structure& structure, const Rows& rows = {});
+
+    void open(const QString& path, Access access = Shared);
+    void close();
+    bool is_open() const { return m_lock.has_value(); }
+    const QString& path() const { return m_path; }
+    /// Deleted records included.
+    int record_count() const { return m_record_count; }
+
+    /// The record of a one-record table. Throws when the table is not open or has none.
+    Row first() const;
+
+    void requery() override;
+    /// Replaces all records. An empty list empties the table.
+    void rewrite(const Rows& rows);
+    /// Replaces the structure and all records; rows are matched by field name.
+    void rewrite(const Structure& structure, const Rows& rows);
+    void append_all(const Rows& rows);
+    /// Drops the deleted records for good.
+    void pack();
+
+protected:
+    void store_update(const Row& before, const Row& after) override;
+    Key store_append(const Row& row) override;
+    void store_remove(const Row& row) override;
+
+private:
+    /// Applies a change to what the file holds now, so that nothing another process wrote is lost.
+    void change(const std::function<void(DbfFile&)>& edit);
+    void take(DbfFile& file);
+    void require_open() const;
+
+    QString m_path;
+    std::optional<FileLock> m_lock;
+    int m_record_count = 0;
+};
+
+} // namespace remicon
