@@ -1,0 +1,25 @@
+#pragma once
+
+#include "frame/ui/main_form_base.h"
+
+namespace remicon {
+
+class TextBox;
+
+/// `zarvo`, the console's main form.
+class ConsoleForm : public MainFormBase {
+public:
+    explicit ConsoleForm(Station& station);
+
+    void init() override {}
+    void tot_yejung() override {}
+    void show_message(const QString& text) override;
+    void focus_plans() override {}
+
+private:
+    void escape() override;
+
+    TextBox* m_message_line;
+};
+
+} // namespace remicon

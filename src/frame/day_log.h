@@ -1,0 +1,11 @@
+#pragma once
+
+#include "frame/station.h"
+
+namespace remicon {
+
+/// Appends "hh:mm:ss  text" to the console's day log. False when the log cannot be written; it never throws,
+/// because no load may wait for a log.
+bool editlog(const Station& station, const QByteArray& text);
+
+} // namespace remicon

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace remicon {
+
+/// What shared code may ask of whichever main form is running: `zarvo` on the console, `zepo` in the office.
+class MainForm {
+public:
+    virtual ~MainForm() = default;
+
+    /// Recomputes the day totals from the plan and ticket views.
+    virtual void tot_yejung() = 0;
+    /// The message line, `text27`.
+    virtual void show_message(const QString& text) = 0;
+    /// Puts the focus into the plan grid, `grid3`.
+    virtual void focus_plans() = 0;
+    virtual void set_enabled(bool enabled) = 0;
+};
+
+} // namespace remicon

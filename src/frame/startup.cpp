@@ -1,0 +1,84 @@
+#include "frame/startup.h"
+
+#include "platform/system/files.h"
+
+namespace remicon {
+namespace {
+
+bool connect(Station& station, Database& database, const QString& key) {
+    if (!failure_of([&] { database.connect(station.source(key)); }))
+        return true;
+    station.user.tell("출하 서버에 연결할 수 없습니다.", "D/B Server Connect Error", Icon::Stop);
+    return false;
+}
+
+} // namespace
+
+void Com_Ini(Station& station) {
+    QFile file(station.folder.path(Configuration::file_name(station.role)));
+    if (file.open(QIODevice::ReadOnly))
+        station.config = Configuration::parse(file.read(station.role == Role::Console ? 60 : 85), station.role);
+    else
+        station.user.tell(" 환경 화일 열기 실패 ");
+
+    station.user.attempt([&] { station.settings = read_settings(station.folder); });
+    station.user.attempt([&] {
+        station.tform7 = station.ini().value("report", "tform7");
+        station.tform8 = station.ini().value("report", "tform8", "A4");
+    });
+}
+
+bool sql_연결(Station& station) {
+    station.user.set_caption("서버연결");
+    if (!connect(station, station.nhnd, "shipping"))
+        return false;
+    connect(station, station.nhnd1, "sales");
+    station.user.set_caption("레미콘 출하관리 시스템 ");
+    return true;
+}
+
+void db_open(Station& station) {
+    const auto step = [&](const QString& caption, const std::function<void()>& work) {
+        if (!caption.isEmpty())
+            station.user.set_caption(caption);
+        return station.user.attempt(work);
+    };
+    // The operator has just been told of a missing sales database; its views fail when someone asks for them.
+    const auto read = [&](View& view, const QString& caption = {}) {
+        step(caption, [&] { view.database().is_connected() ? view.requery() : void(); });
+    };
+    const auto open = [&](LocalTable& table, const LocalFile& file, const QString& caption = {}) {
+        return step(caption, [&] { table.open(station.path_of(file)); });
+    };
+
+    read(station.chul_yejung, "예정 자료 초기화 작업중");
+    read(station.chul_song, "송장 자료 초기화 작업중");
+    read(station.im_baehap, "규격 자료 초기화 작업중");
+    read(station.im_car, "차량 자료 초기화 작업중");
+    read(station.A_송장누계);
+    read(station.im_ger, "거래처 자료 초기화 작업중");
+    read(station.im_hyun, "현장 자료 초기화 작업중");
+    read(station.sales, "담당자 데이터 확인중...");
+    read(station.gol, "골재 자료 초기화 작업중");
+    read(station.siment, "시멘트 자료 초기화 작업중");
+    read(station.honhwa, "혼화제 자료 초기화 작업중");
+    read(station.k17a);
+    read(station.k18a);
+    read(station.chul_wator);
+    open(station.ch_ip1, ch_ip::file(1));
+    open(station.ch_ip2, ch_ip::file(2));
+    const bool has_header = open(station.hoching, hoching::file(), "기초 자료 초기화 작업중");
+    open(station.song_prt, print_buffer::file(1), "1호기 송장인쇄 자료 초기화 작업중");
+    open(station.song2_prt, print_buffer::file(2), "2호기 송장인쇄 자료 초기화 작업중");
+    open(station.song3_prt, print_buffer::file(3), "임의 송장인쇄 자료 초기화 작업중");
+
+    if (has_header)
+        step({}, [&] { station.read_batch_sizes(); });
+    step({}, [&] {
+        const LocalTable pattern(station.path_of(copies::im_song_template())); // A damaged one replaces nothing.
+        write_file(station.path_of(copies::im_song()), read_file(pattern.path()));
+    });
+    station.user.set_caption("DB OPEN 완료");
+}
+
+} // namespace remicon

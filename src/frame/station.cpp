@@ -1,0 +1,71 @@
+#include "frame/station.h"
+
+#include "platform/text/dates.h"
+#include "schema/sales.h"
+
+namespace remicon {
+namespace {
+
+View::Definition by_date(const QString& condition, const QDate& date) {
+    return {condition, [&date] { return Parameters{date}; }};
+}
+
+View::Definition mix_columns() {
+    using namespace vrel140;
+    return {.columns = {D14_CODE, D14_NAME, HONHWA, D14_MINSU0, D14_MINSU1, D14_SANG0, D14_SANG1, D14_IMSAN0, D14_GOAN0,
+                        D14_GOAN1}};
+}
+
+View::Definition customer_columns() {
+    using namespace vrel110;
+    return {.columns = {D11_CODE, D11_CNAME, D11_TEL, D11_REMK, D11_여신액}};
+}
+
+View::Definition site_columns() {
+    using namespace vrel165;
+    return {.columns = {D16_CODE, D16_CNAME, D16_TELE, D16_REMK, D11_CODE, D15_CODE, D16_15NAME, D16_여신액}};
+}
+
+} // namespace
+
+Station::Station(Role role, const QString& working_folder, Clock& clock, Operator& user)
+    : role(role), folder(working_folder), clock(clock), user(user),
+      yydate(clock.today()), period{yydate, yydate, yydate, yydate}, work(role == Role::Console),
+      lcsefname("SEDBF\\SE" + yymmdd(yydate) + ".TXT"), chul_yejung(nhnd, yejung::table(), by_date("DATE = ?", yydate)),
+      chul_song(nhnd, songjang::table(), by_date("DATE = ?", yydate)),
+      chul_wator(nhnd, wator::table(), by_date("wDate = ?", yydate)), im_car(nhnd, car::table()),
+      gol(nhnd, goljae::table()), siment(nhnd, siment::table()), honhwa(nhnd, honhwa::table()),
+      im_baehap(nhnd1, vrel140::table(), mix_columns()), im_ger(nhnd1, vrel110::table(), customer_columns()),
+      im_hyun(nhnd1, vrel165::table(), site_columns()), sales(nhnd1, vrel150::table()),
+      k17a(nhnd1, k17a::table(), by_date("YE_DATE >= ?", yydate)),
+      k18a(nhnd1, k18a::table(), by_date("YE_DATE >= ?", yydate)),
+      A_송장누계(nhnd, songjang::table(), {"DATE BETWEEN ? AND ?", [this] {
+                                               return Parameters{period.s_date, period.e_date};
+                                           }}) {}
+
+Source Station::source(const QString& key) const {
+    const IniFile file = ini();
+    return {file.value("database", key, default_source(key)), folder, file.value("database", "user", "factory")};
+}
+
+void Station::read_batch_sizes() {
+    const Row header = hoching.first();
+    bp_cnt = header[hoching::배치수1];
+    bp_cnt2 = header[hoching::배치수2];
+}
+
+MainFormLock::MainFormLock(Station& station, bool wanted) : m_station(station), m_held(wanted) {
+    if (m_held && m_station.m_main_form_locks++ == 0 && m_station.zarvo)
+        m_station.zarvo->set_enabled(false);
+}
+
+MainFormLock::~MainFormLock() {
+    if (m_held && --m_station.m_main_form_locks == 0 && m_station.zarvo)
+        m_station.zarvo->set_enabled(true);
+}
+
+QString default_source(const QString& key) {
+    return key == "shipping" ? "wexa출하_다래" : key == "sales" ? "wexa영업_다래" : "wexaTruck";
+}
+
+} // namespace remicon

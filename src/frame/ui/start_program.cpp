@@ -1,0 +1,81 @@
+#include "frame/ui/start_program.h"
+
+#include "frame/startup.h"
+#include "frame/ui/splash.h"
+#include "platform/forms/look.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+
+namespace remicon {
+
+StartProgram::StartProgram(Role role, const QString& working_folder, Clock& clock)
+    : m_window(role), m_station(role, working_folder, clock, m_window) {}
+
+StartProgram::~StartProgram() {
+    // The screens work on the station, so they go first.
+    while (auto* screen = m_window.findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+        delete screen;
+    delete m_main_form;
+}
+
+bool StartProgram::start(const MakeMainForm& make_main_form) {
+    const bool console = m_station.role == Role::Console;
+    m_window.set_caption("기초 자료 정리중");
+    if (const QString picture = m_station.folder.path("bmpico\\filer.ico"); QFile::exists(picture))
+        m_window.setWindowIcon(QIcon(picture));
+    m_window.show();
+    m_window.activateWindow();
+
+    if (!(console ? prepare_console() : prepare_status_station()))
+        return false;
+    let_window_draw();
+    if (!sql_연결(m_station))
+        return false;
+    let_window_draw();
+    db_open(m_station);
+
+    if (!console)
+        m_window.set_caption("레미콘 출하현황 시스템");
+    if (!m_window.attempt([&] { m_main_form = make_main_form(m_station); }))
+        return false;
+    m_window.set_main_form(m_main_form);
+    m_main_form->setFocus();
+    m_window.attempt([&] { m_main_form->init(); });
+    delete m_splash;
+    return true;
+}
+
+bool StartProgram::prepare_console() {
+    Com_Ini(m_station);
+    m_window.attempt([&] { m_marker.emplace(m_station.folder.path("CHUL.$$$")); });
+    m_window.set_caption("레미콘 출하관리 시스템");
+    m_splash = new Splash(&m_window, m_station.folder);
+    return true;
+}
+
+bool StartProgram::prepare_status_station() {
+    Com_Ini(m_station);
+    m_window.set_caption("기초자료 검증중");
+    return true;
+}
+
+void StartProgram::let_window_draw() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int run_station(int argc, char** argv, Role role, const StartProgram::MakeMainForm& make_main_form) {
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    apply_look(application);
+
+    Clock clock;
+    StartProgram program(role, QDir::currentPath(), clock);
+    if (!program.start(make_main_form))
+        return EXIT_FAILURE;
+    program.main_form()->quit_confirmed.on(&application, [] { QCoreApplication::exit(EXIT_SUCCESS); });
+    return QApplication::exec();
+}
+
+} // namespace remicon

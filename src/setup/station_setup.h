@@ -1,0 +1,22 @@
+#pragma once
+
+#include "frame/configuration.h"
+
+#include <map>
+
+namespace remicon {
+
+struct SetupRequest {
+    QString folder;
+    Role role = Role::Console;
+    /// By "shipping", "sales" and "truck". Without one, the folder's present source, else an SQLite file in it.
+    std::map<QString, QString> sources = {};
+    bool sample = false;
+    QDate today = {}; ///< The day that the sample plant has reached.
+};
+
+/// Creates what the working folder and the databases lack, and never overwrites data.
+/// Returns remarks for whoever runs it.
+QStringList set_up_station(const SetupRequest& request);
+
+} // namespace remicon

@@ -1,0 +1,154 @@
+#include "console/ui/console_form.h"
+#include "frame/day_log.h"
+#include "frame/ui/splash.h"
+#include "status/ui/status_form.h"
+#include "support/desk.h"
+#include "support/plant.h"
+
+namespace remicon {
+namespace {
+
+TEST(Configuration, IsCutByPosition) {
+    const QByteArray file = "119D2xxx309600E71xxx419200N82R5ZEPOAH12 data               share user     xsecret    ";
+    const Configuration console = Configuration::parse(file.left(60), Role::Console);
+    EXPECT_TRUE(console.com1.is_used() && console.com2.is_used());
+    EXPECT_EQ((QStringList{console.bpan, console.com1.port, console.com1.text(), console.com2.port, console.com2.text(),
+                           console.ch_zepo, console.sha_d, console.def_dir, console.pw_chk}),
+              (QStringList{"2", "3", "09600,E,7,1", "4", "19200,N,8,2", "ZEPO", "H:", "data\\", ""}));
+    EXPECT_EQ(console.company, 5);
+
+    const Configuration office = Configuration::parse(file, Role::Status);
+    EXPECT_FALSE(office.com1.is_used());
+    EXPECT_EQ(office.id_chk + "/" + office.pw_chk, "share user/secret");
+
+    for (const QByteArray& odd : {QByteArray(), QByteArray("0"), QByteArray(30, '\xFF')}) {
+        const Configuration config = Configuration::parse(odd, Role::Status);
+        EXPECT_EQ(config.units(), 0);
+        EXPECT_EQ(config.sha_d, "G:");
+    }
+}
+
+class Startup : public testing::Test {
+protected:
+    Dialogs dialogs;
+    Plant plant{Backend::SQLite, Plant::Sample};
+    const Folder folder = plant.folder();
+};
+
+TEST_F(Startup, TheConsoleOpensEverythingKeepsItsMarkerAndQuitsOnYes) {
+    {
+        Running<ConsoleForm> console(plant);
+        ASSERT_TRUE(console.started);
+        EXPECT_EQ(console->chul_yejung.size(), 8);
+        EXPECT_EQ(console->im_hyun.size(), 12);
+        EXPECT_EQ(console->ch_ip2.size(), 12);
+        EXPECT_EQ(console->bp_cnt, 3);
+        EXPECT_TRUE(console->settings.may_edit_tickets());
+        EXPECT_FALSE(console->nhndtruck.is_connected());
+        EXPECT_TRUE(folder.exists("CHUL.$$$") && folder.exists("SODBF\\IM_SONG.DBF"));
+
+        int quits = 0;
+        console.form()->quit_confirmed.on(console.form(), [&] { ++quits; });
+        const QString question = "레미콘 출하 관리 프로그램 1.0\n을 모두 종료하시겠습니까?";
+        dialogs.no(question).yes(question);
+        press(Qt::Key_Escape);
+        EXPECT_EQ(quits, 0);
+        click(find(console.form(), "Command12"));
+        EXPECT_EQ(quits, 1);
+
+        auto* splash = new Splash(&console.window(), folder);
+        EXPECT_TRUE(wait_until([&] { return shown(splash, "Text2") == "1"; }));
+        save_picture(splash, "splash");
+    }
+    EXPECT_FALSE(folder.exists("CHUL.$$$"));
+}
+
+TEST_F(Startup, TheOfficeStationSharesTheDataAndKeepsNoMarker) {
+    Running<StatusForm> office(plant, Role::Status);
+    EXPECT_EQ(office->chul_yejung.size(), 8);
+    EXPECT_TRUE(office->config.is_status_station());
+    EXPECT_FALSE(office->work || office->folder.exists("CHUL.$$$"));
+    dialogs.no(" 종료하시겠습니까?");
+    press(Qt::Key_Escape);
+}
+
+TEST_F(Startup, GoesOnPastMissingAndDamagedFilesWithoutTouchingThem) {
+    QFile::remove(folder.path("config.chu"));
+    QFile::remove(folder.path("madbf/etc.dbf"));
+    write_file(folder.path("madbf/hoching.dbf"), "not a table");
+    dialogs.ok(" 환경 화일 열기 실패 ").error("etc.dbf").error("hoching.dbf");
+    Running<> console(plant);
+    EXPECT_TRUE(console.started && console->song3_prt.is_open());
+    EXPECT_EQ(console->config.units(), 0);
+    EXPECT_FALSE(console->settings.may_edit_tickets());
+    EXPECT_EQ(read_file(folder.path("madbf/hoching.dbf")), "not a table");
+}
+
+TEST_F(Startup, EndsWithoutTheShippingServerButNotWithoutTheSalesServer) {
+    const QString message = "출하 서버에 연결할 수 없습니다.";
+    plant.set_ini("database", "sales", "Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1");
+    dialogs.ok(message);
+    Running<> usable(plant);
+    EXPECT_EQ(usable->chul_yejung.size(), 8);
+    EXPECT_EQ(error_of([&] { usable->im_ger.requery(); }), Error::NotConnected);
+
+    plant.set_ini("database", "shipping", "sqlite:missing.db");
+    dialogs.ok(message, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "D/B Server Connect Error"); });
+    EXPECT_FALSE(Running<>(plant).started);
+    EXPECT_FALSE(folder.exists("missing.db"));
+}
+
+TEST_F(Startup, TheErrorDialogNamesTheFailureAndNoEndsTheProgram) {
+    Running<> console(plant);
+    const int line = __LINE__ + 1;
+    const auto failing = [&] { console->nhnd.execute("DELETE FROM absent"); };
+    dialogs.no(
+        "이 상  번 호: 302\n이 상  내 용: no such table: absent\n발 생  라 인: DELETE FROM absent\n행   번   호: " +
+            QString::number(line) + "\n프로그램이름: TestBody (startup_test.cpp)\n\n계속 하시겠습니까?",
+        [](QMessageBox& box) {
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(box.isVisible()) << "a stray Esc must not end the program";
+            EXPECT_THAT(box.defaultButton()->text(), Says("예"));
+            save_picture(&box, "err_chk");
+        });
+    EXPECT_FALSE(console->user.attempt(failing));
+    EXPECT_TRUE(console.ended_at_once);
+}
+
+TEST_F(Startup, TheDayLogKeepsTheNameOfItsStartDay) {
+    Running<> console(plant);
+    editlog(console.station(), "one");
+    plant.clock.time = {{2026, 3, 6}, {0, 0, 5}};
+    editlog(console.station(), "two");
+    EXPECT_EQ(read_file(folder.path("SEDBF\\SE260305.TXT")), "09:30:00  one\r\n00:00:05  two\r\n");
+    QDir(folder.path("sedbf")).removeRecursively();
+    EXPECT_FALSE(editlog(console.station(), "lost"));
+}
+
+TEST(DataSources, TheDefaultKoreanNamesConnectAndThePasswordIsStoredNowhere) {
+    Plant plant(Backend::PostgreSQL, Plant::Sample);
+    const Folder folder = plant.folder();
+    QString sources;
+    for (const char* key : {"shipping", "sales"})
+        sources += "[" + default_source(key) + "]\n" +
+                   plant.source(key).replace(';', '\n').replace("Server=", "Servername=") + "\n";
+    write_file(folder.path("odbc.ini"), sources.toUtf8());
+    qputenv("ODBCINI", folder.path("odbc.ini").toUtf8());
+    const QByteArray password = qgetenv("PLANT_DB_PASSWORD");
+    EXPECT_FALSE(read_file(folder.path("station.ini")).contains(password));
+    QFile::remove(folder.path("station.ini"));
+
+    Dialogs dialogs;
+    Running<> console(plant);
+    EXPECT_EQ(console->chul_yejung.size(), 8);
+    EXPECT_EQ(console->im_ger.size(), 9);
+
+    qputenv("PLANT_DB_PASSWORD", "wr;ong}");
+    const std::optional<Error> refused = failure_of([&] { Database().connect(console->source("sales")); });
+    qputenv("PLANT_DB_PASSWORD", password);
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(refused->what(), testing::Not(Says("wr;ong")));
+}
+
+} // namespace
+} // namespace remicon

@@ -1,0 +1,73 @@
+#include "platform/sql/transaction.h"
+#include "support/plant.h"
+
+namespace remicon {
+namespace {
+
+using namespace yejung;
+
+class Server : public OnBothDatabases {
+protected:
+    Row plan(int code) const { return Row(table().structure).set(DATE, date).set(CODE, code); }
+
+    Plant plant{GetParam()};
+    Running<> station{plant};
+    View& plans = station->chul_yejung;
+    const QDate date = station->yydate;
+};
+ON_BOTH_DATABASES(Server);
+
+TEST_P(Server, StoresValuesExactlyAndReadsNullsAsBlank) {
+    plans.append(plan(1).set(SAHO, "O'똠 100%").set(YE, 1234.56_m3).set(여신금액, 9'999'999'999LL).set(BHAP, "  -1:3"));
+    plant.shipping.execute("INSERT INTO yejung (DATE, CODE, SAHO, YE) VALUES (?, 2, NULL, NULL)", {date});
+    plant.shipping.insert(table(), plan(1).set(DATE, date.addDays(1)));
+    plans.requery();
+    EXPECT_EQ(lines_of(plans, {DATE, CODE, SAHO, YE, 여신금액, BHAP}),
+              (QStringList{"2026.03.05|1|O'똠 100%|1234.56|9999999999|  -1:3", "2026.03.05|2||0.00|0|"}));
+}
+
+TEST_P(Server, AnUpdateSendsOnlyWhatChanged) {
+    plans.append(plan(1));
+    plant.shipping.execute("UPDATE yejung SET CH = 6");
+    plans.update(plans.at(0), REMK, "펌프카");
+    EXPECT_EQ(lines_of(plant.shipping.fetch(table()), {CH, REMK}), QStringList{"6.00|펌프카"});
+}
+
+TEST_P(Server, FindsARowWhoseKeyAnotherProgramPadded) {
+    plant.shipping.execute("INSERT INTO car (CNO) VALUES ('12  ')");
+    station->im_car.requery();
+    station->im_car.update(station->im_car.at(0), car::NAME, "김기사");
+    EXPECT_EQ(lines_of(plant.shipping.fetch(car::table()), {car::CNO, car::NAME}), QStringList{"12|김기사"});
+}
+
+TEST_P(Server, ARefusedChangeIsThrownAndLeavesTheViewAsItWas) {
+    plans.append(plan(1));
+    plans.append(plan(2));
+    EXPECT_EQ(error_of([&] { plans.append(plan(1)); }), Error::DuplicateKey);
+    EXPECT_EQ(error_of([&] { plans.update(plans.at(1), CODE, 1); }), Error::DuplicateKey);
+    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 2");
+    EXPECT_EQ(error_of([&] { plans.update(plans.at(1), YE, 5); }), Error::RowGone);
+    EXPECT_EQ(lines_of(plans, {CODE, YE}), (QStringList{"1|0.00", "2|0.00"}));
+    EXPECT_EQ(error_of([&] { station->nhnd.execute("UPDATE absent SET A = ?", {Decimal(1)}); }), Error::ServerRefused);
+}
+
+TEST_P(Server, ATransactionIsAllOrNothingAndRunsAgainAfterACollision) {
+    plant.shipping.insert(table(), plan(1));
+    EXPECT_TRUE(failure_of([&] {
+        transact(station->nhnd, [&](Transaction& tx) {
+            tx->insert(table(), plan(5));
+            tx->execute("no statement");
+        });
+    }));
+    int number = 0;
+    transact(station->nhnd, [&](Transaction& tx) {
+        const Row first = tx.lock(table(), "DATE = ? AND CODE = 1", {date}).at(0);
+        tx->update(table(), first, Row(first).set(NUGE, first[NUGE] + 1));
+        tx->insert(table(), plan(++number));
+    });
+    EXPECT_EQ(lines_of(plant.shipping.fetch(table(), "1 = 1 ORDER BY CODE"), {CODE, NUGE}),
+              (QStringList{"1|1", "2|0"}));
+}
+
+} // namespace
+} // namespace remicon

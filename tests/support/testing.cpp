@@ -1,0 +1,39 @@
+#include "support/testing.h"
+
+#include <QProcess>
+
+namespace remicon {
+
+QString line_of(const Row& row, const Fields& fields) {
+    QStringList cells;
+    for (const Field& field : fields)
+        cells << field.show(row.value(field));
+    return cells.join(u'|');
+}
+
+QStringList lines_of(const Rows& rows, const Fields& fields) {
+    QStringList lines;
+    for (const Row& row : rows)
+        lines << line_of(row, fields);
+    return lines;
+}
+
+QStringList lines_of(const Cursor& cursor, const Fields& fields) {
+    return lines_of(cursor.select(), fields);
+}
+
+QString output_of(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(120'000);
+    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString screens_path(const QString& name) {
+    QDir().mkpath(BUILD_FOLDER "/screens");
+    return BUILD_FOLDER "/screens/" + name;
+}
+
+} // namespace remicon
