@@ -34,7 +34,7 @@ Grid::Grid(const QString& name) : m_model(new GridModel(this)) {
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(21);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setFixedWidth(20);
+    verticalHeader()->setFixedWidth(23);
     verticalHeader()->hide();
     for (QHeaderView* each : {header, verticalHeader()}) { // A header click would move the current cell.
         disconnect(each, &QHeaderView::sectionPressed, this, nullptr);
@@ -103,6 +103,12 @@ void Grid::set_row_colour(std::function<QColor(const Row&, bool)> colour) {
 void Grid::show_record_marker() {
     m_record_marker = true;
     verticalHeader()->show();
+}
+
+void Grid::show_row_numbers() {
+    m_model->row_numbers = true;
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    show_record_marker();
 }
 
 void Grid::show_deletion_marks(bool shown) {
@@ -371,6 +377,11 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     operator_goes_to(index.row(), index.column());
     guard(this, [&] { double_clicked.raise(index.column()); });
+}
+
+void Grid::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        guard(this, [this] { right_clicked.raise(current_column()); });
 }
 
 void Grid::focusInEvent(QFocusEvent* event) {

@@ -37,6 +37,8 @@ public:
     void set_row_colour(std::function<QColor(const Row& row, bool current)> colour);
     /// The margin with "▶" at the current row.
     void show_record_marker();
+    /// The margin with each row's number.
+    void show_row_numbers();
     /// The margin in which a click sets or clears a row's deletion mark.
     void show_deletion_marks(bool shown);
 
@@ -56,7 +58,7 @@ public:
     Event<KeyPress&> key_pressed; ///< Before the grid or the cell's box sees the key.
     Event<CellEdit&> cell_edited;
     Event<int> double_clicked;
-    Event<int> right_clicked; ///< The cell is current by then; -1 beside the cells.
+    Event<int> right_clicked; ///< The cell is current by then; -1 beside the cells. Also the menu key.
     Event<int> header_clicked;
     Event<int> header_double_clicked;
 
@@ -71,6 +73,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void updateGeometries() override;

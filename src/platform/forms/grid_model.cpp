@@ -83,6 +83,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation == Qt::Vertical) {
         if (role != Qt::DisplayRole || !cursor || section >= cursor->size())
             return {};
+        if (row_numbers)
+            return section + 1;
         return deletion_marks && cursor->at(section).deleted ? "■" : section == cursor->position() ? "▶" : "";
     }
     if (section < 0 || section >= columnCount())

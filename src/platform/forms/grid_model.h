@@ -26,6 +26,7 @@ public:
     std::function<QColor(const Row&, bool current)> row_colour;
     int current_column = 0;
     bool deletion_marks = false;
+    bool row_numbers = false;
 
 private:
     QVariant background(const QModelIndex& index) const;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/report/document.h"
+#include "platform/system/clock.h"
+
+class QWidget;
+
+namespace remicon {
+
+/// Prints as `printer` in station.ini says: empty for the default printer, a folder for one PDF per job,
+/// or "preview".
+class DesktopPrinter : public Printer {
+public:
+    DesktopPrinter(QWidget* window, Folder folder, const Clock& clock);
+
+    void print(const Document& document) override;
+    void preview(const Document& document) override;
+
+private:
+    QWidget* m_window;
+    Folder m_folder;
+    const Clock& m_clock;
+    int m_jobs = 0;
+};
+
+} // namespace remicon
