@@ -16,6 +16,13 @@ public:
     /// Puts the focus into the plan grid, `grid3`.
     virtual void focus_plans() = 0;
     virtual void set_enabled(bool enabled) = 0;
+
+    /// Rebuilds the trip table from the server, and shows it in the vehicle panel.
+    virtual void rebuild_vehicles() {}
+    /// While a screen is busy with tickets or plans (`binsong1`, `binsong2`), deferred unit work waits.
+    virtual void set_busy(bool) {}
+    /// `prt_chk` and `prt_chk2`. Only the console has units.
+    virtual void run_deferred_work() {}
 };
 
 } // namespace remicon

@@ -28,8 +28,8 @@ View::Definition site_columns() {
 
 } // namespace
 
-Station::Station(Role role, const QString& working_folder, Clock& clock, Operator& user)
-    : role(role), folder(working_folder), clock(clock), user(user),
+Station::Station(Role role, const QString& working_folder, Clock& clock, Operator& user, Printer& printer)
+    : role(role), folder(working_folder), clock(clock), user(user), printer(printer),
       yydate(clock.today()), period{yydate, yydate, yydate, yydate}, work(role == Role::Console),
       lcsefname("SEDBF\\SE" + yymmdd(yydate) + ".TXT"), chul_yejung(nhnd, yejung::table(), by_date("DATE = ?", yydate)),
       chul_song(nhnd, songjang::table(), by_date("DATE = ?", yydate)),

@@ -3,6 +3,7 @@
 #include "frame/configuration.h"
 #include "frame/main_form.h"
 #include "platform/base/operator.h"
+#include "platform/report/document.h"
 #include "platform/sql/view.h"
 #include "platform/system/clock.h"
 #include "platform/system/ini_file.h"
@@ -36,7 +37,7 @@ struct Period {
 /// Everything that one running station owns. A routine is handed the station, or just the tables that it works on.
 class Station {
 public:
-    Station(Role role, const QString& working_folder, Clock& clock, Operator& user);
+    Station(Role role, const QString& working_folder, Clock& clock, Operator& user, Printer& printer);
     Q_DISABLE_COPY_MOVE(Station)
 
     QString path_of(const LocalFile& file) const { return folder.path(file.path); }
@@ -53,6 +54,7 @@ public:
     const Folder folder;
     Clock& clock;
     Operator& user;
+    Printer& printer;
     MainForm* zarvo = nullptr; ///< Set while the main form exists.
 
     Configuration config;
@@ -84,6 +86,7 @@ public:
     View A_송장누계;
 
     LocalTable ch_ip1, ch_ip2, hoching, song_prt, song2_prt, song3_prt;
+    LocalTable c_차량일운행; ///< Opened by its first rebuild.
 
 private:
     friend class MainFormLock;

@@ -1,25 +1,60 @@
 #pragma once
 
+#include "console/ui/entry_row.h"
+#include "console/ui/plan_grid.h"
+#include "console/ui/queue_list.h"
+#include "console/ui/totals_bar.h"
 #include "frame/ui/main_form_base.h"
+#include "vehicles/ui/vehicle_panel.h"
 
 namespace remicon {
 
-class TextBox;
-
-/// `zarvo`, the console's main form.
+/// `zarvo`, the dispatcher's console. It only places its parts and ties them together.
 class ConsoleForm : public MainFormBase {
 public:
     explicit ConsoleForm(Station& station);
 
-    void init() override {}
-    void tot_yejung() override {}
+    void init() override;
+    void tot_yejung() override;
     void show_message(const QString& text) override;
-    void focus_plans() override {}
+    void focus_plans() override;
+    void rebuild_vehicles() override;
+    void set_busy(bool busy) override;
+    void run_deferred_work() override;
+
+    Dispatch& dispatch() { return *m_dispatch; }
+    EntryRow& entry_row(int unit) { return *m_units[unit - 1].entry_row; }
+    QueueList& queue_list(int unit) { return *m_units[unit - 1].list; }
 
 private:
+    /// A unit's controls. Unit 2's exist and work, but nothing shows them.
+    struct UnitControls {
+        QueueList* list;
+        EntryRow* entry_row;
+        TextBox* status_line;
+        QWidget* panel;
+    };
+
+    UnitControls make_unit_controls(Unit& unit);
+    void lay_out();
+    QWidget* resend_label(const QString& name, const QString& title, Icon icon);
+    void connect_plan_grid();
+    void key_chk(Qt::Key key);
+    void 생산대기차량설정();
+    void order_entered(int unit);
     void escape() override;
 
+    Dispatch* m_dispatch;
+    PlanGrid* m_plan_grid;
+    TotalsBar* m_totals;
+    VehiclePanel* m_vehicles;
     TextBox* m_message_line;
+    std::array<UnitControls, 2> m_units;
+
+    // Places for further controls.
+    QBoxLayout* m_date_and_plan_work = new QHBoxLayout; ///< Top left.
+    QBoxLayout* m_launchers = new QHBoxLayout;          ///< Under the plan grid, right.
+    QBoxLayout* m_switches = new QVBoxLayout;           ///< The right-hand column.
 };
 
 } // namespace remicon

@@ -11,7 +11,8 @@
 namespace remicon {
 
 StartProgram::StartProgram(Role role, const QString& working_folder, Clock& clock)
-    : m_window(role), m_station(role, working_folder, clock, m_window) {}
+    : m_window(role), m_printer(&m_window, Folder(working_folder), clock),
+      m_station(role, working_folder, clock, m_window, m_printer) {}
 
 StartProgram::~StartProgram() {
     // The screens work on the station, so they go first.

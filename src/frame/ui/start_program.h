@@ -2,6 +2,7 @@
 
 #include "frame/ui/app_window.h"
 #include "frame/ui/main_form_base.h"
+#include "platform/report/ui/desktop_printer.h"
 #include "platform/system/files.h"
 
 namespace remicon {
@@ -27,6 +28,7 @@ private:
     void let_window_draw();
 
     AppWindow m_window;
+    DesktopPrinter m_printer;
     Station m_station;
     std::optional<MarkerFile> m_marker;
     QPointer<QWidget> m_splash;

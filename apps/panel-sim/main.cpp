@@ -1,0 +1,38 @@
+#include "panel.h"
+#include "platform/base/error.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace remicon;
+    QCoreApplication application(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Plays a batching panel on a pseudo-terminal, and prints that device's name.\n"
+                                     "Name the device, or the link, as COM1 in the console's station.ini.");
+    parser.addHelpOption();
+    parser.addOptions({{"link", "Also make this symbolic link to the device.", "path"},
+                       {"batch-seconds", "How long one batch takes (default 3, at least 0.5).", "seconds", "3"}});
+    parser.process(application);
+
+    const std::optional<Error> error = failure_of([&] {
+        PseudoTerminal line;
+        if (const QString link = parser.value("link"); !link.isEmpty()) {
+            if (QFileInfo(link).isSymLink())
+                QFile::remove(link);
+            if (!QFile::link(line.device(), link))
+                throw Error(Error::FileUnwritable, "cannot make the link", link);
+        }
+        Panel panel(line, std::chrono::milliseconds(
+                              qRound(1000 * std::clamp(parser.value("batch-seconds").toDouble(), 0.5, 600.0))));
+        std::cout << line.device().toStdString() << std::endl;
+        QCoreApplication::exec();
+    });
+    if (error)
+        std::cerr << "panel-sim: " << error->what() << '\n';
+    return error ? EXIT_FAILURE : EXIT_SUCCESS;
+}

@@ -1,0 +1,204 @@
+#include "console/dispatch.h"
+
+#include "frame/day_log.h"
+#include "plantlink/frames.h"
+#include "platform/text/codepage.h"
+
+namespace remicon {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr char order_has_left[] = "생산지시가 이미 대기열에서 빠졌습니다.";
+
+} // namespace
+
+Dispatch::Dispatch(Station& station, QObject* parent)
+    : QObject(parent), m_station(station), m_link(new PlantLink(station, *this, this)),
+      m_notices(new Notices(station.user, this)) {}
+
+void Dispatch::start() {
+    for (Unit* each : {&unit(1), &unit(2)})
+        m_station.user.attempt([&] {
+            for (const int number : settle_interrupted_issues(m_station, each->queue))
+                m_station.zarvo->show_message(
+                    each->says(QString("송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요.").arg(number)));
+        });
+    m_link->open_ports();
+}
+
+QString Dispatch::refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar) {
+    if (print < 0 || production < 0 || mortar < 0)
+        return "수량은 0보다 작을 수 없습니다.";
+    if (production > largest_load(unit.number))
+        return "생산량은 " + largest_load(unit.number).text(2) + " ㎥까지 입력할 수 있습니다.";
+    if (failure_of([&] { ch_ip::s_lube.fit(print); }))
+        return "인쇄량은 99.99 ㎥까지 입력할 수 있습니다.";
+    return {};
+}
+
+void Dispatch::송장등록(Unit& unit, const Row& order, std::optional<OrderId> edited) {
+    const std::optional<OrderId> id = write_order(unit, order, edited);
+    if (!id)
+        return;
+    m_link->select(unit);
+    unit.on ? send_or_issue(unit, *id) : offer_ticket(unit, *id);
+}
+
+std::optional<OrderId> Dispatch::write_order(Unit& unit, const Row& order, std::optional<OrderId> edited) {
+    if (!edited) {
+        const std::optional<OrderId> added = unit.queue.add(order);
+        if (!added)
+            m_station.zarvo->show_message(QString::number(unit.number) +
+                                          "호기 더이상 입력이 안됨니다. 생산이 끝날때까지 기다리세요.");
+        return added;
+    }
+    const Queue::Rewrite outcome = unit.queue.rewrite(*edited, order);
+    if (outcome == Queue::Rewrite::Done)
+        return edited;
+    m_station.user.tell(outcome == Queue::Rewrite::Gone ? QString("수정하지 못했습니다. ") + order_has_left
+                                                        : "수정하지 못했습니다. 몰탈을 넣을 자리가 없습니다.",
+                        "확인", Icon::Stop);
+    return std::nullopt;
+}
+
+void Dispatch::send_or_issue(Unit& unit, OrderId order) {
+    const int number = unit.queue.slot_of(order);
+    const Row slot = unit.queue.slot(number);
+    const bool complete = !slot[ch_ip::cno].isEmpty() && !Queue::is_free(slot), batched = !slot[ch_ip::lube].is_zero();
+
+    if (unit.number == 2) { // Its timer sends the frame.
+        if (!complete || !batched)
+            say(unit, unit.says("송장인쇄안함!"));
+    } else if (complete && batched && number <= Queue::panel_slots) {
+        wait_for_reports();
+        if (m_link->data_send(unit).isEmpty())
+            show_status(unit, unit.batch_count == 0 ? "  1호기 생산 대기중!! " : "  1호기 생산 생산 중!! ");
+    } else if (complete && !batched && !slot[ch_ip::s_lube].is_zero() && issue_now(unit, order)) {
+        unit.queue.remove({order});
+    }
+}
+
+void Dispatch::offer_ticket(Unit& unit, OrderId order) {
+    if (!m_station.user.ask("송장을 인쇄 합니까?"))
+        return say(unit, unit.says("송장인쇄안함!"));
+    if (issue_now(unit, order))
+        unit.queue.remove({order, unit.queue.mortar_of(order).value_or(order)});
+}
+
+void Dispatch::wait_for_reports() {
+    const auto busy = [this] { return unit(1).pbSangSan || unit(2).pbSangSan; };
+    if (!busy())
+        return;
+    show_status(unit(1), "통신 확인중");
+    for (const auto until = m_station.clock.steady() + 3s; busy() && m_station.clock.steady() < until;) {
+        const auto flag = [this](int number) { return unit(number).title() + (unit(number).pbSangSan ? ":T" : ":F"); };
+        m_station.zarvo->show_message("통신 확인중" + flag(1) + flag(2));
+        m_station.clock.delay_time(50ms);
+    }
+    show_status(unit(1), "통신 확인 끝");
+}
+
+void Dispatch::입력삭제(Unit& unit, OrderId order) {
+    const int number = unit.queue.slot_of(order);
+    if (number == 0)
+        return m_station.user.tell(QString("삭제하지 못했습니다. ") + order_has_left, "확인", Icon::Stop);
+    unit.queue.up_data(number);
+    if (number == 1)
+        unit.batch_count = 0;
+    resend(unit);
+    m_station.zarvo->show_message(unit.says("삭제성공"));
+}
+
+void Dispatch::수동발행(Unit& unit, OrderId order) {
+    const int number = unit.queue.slot_of(order);
+    if (number == 0)
+        return;
+    m_link->select(unit);
+    if (Queue::is_issued(unit.queue.slot(number))) {
+        say(unit, unit.says("이미 인쇄 하였슴"));
+        return m_station.clock.delay_time(2s);
+    }
+    if (!m_station.user.ask(unit.title() + in_places(number, 2) + " 번 생산 자료를 인쇄합니까?", "생산입력 자료 인쇄",
+                            Icon::Stop) ||
+        !issue_now(unit, order))
+        return;
+    if (unit.on)
+        m_link->data_send(unit);
+    else
+        unit.queue.remove({order});
+    unit.binsong = false;
+}
+
+QString Dispatch::resend(Unit& unit) {
+    m_link->select(unit);
+    return m_link->data_send(unit);
+}
+
+void Dispatch::prt_chk(Unit& unit) {
+    if (unit.binsong)
+        return;
+    if (unit.on && std::exchange(unit.prt_flag, false))
+        load_started(unit, unit.queue.id_at(1));
+    if (std::exchange(unit.다음차, false))
+        m_link->next_load(unit);
+}
+
+IssueResult Dispatch::issue(Unit& unit, OrderId order) {
+    const IssueResult result = issue_ticket(m_station, unit, order, [&](const QString& text) { say(unit, text); });
+    if (result.print_failed)
+        m_station.zarvo->show_message(unit.says(
+            QString("송장 %1번 인쇄실패. 저장은 되었으니 재발행하세요.").arg((*result.ticket)[songjang::CONO])));
+    return result;
+}
+
+bool Dispatch::issue_now(Unit& unit, OrderId order) {
+    const IssueResult result = issue(unit, order);
+    if (result.outcome == IssueResult::Issued && !result.print_failed) {
+        say(unit, "총계 정리중 입니다.");
+        say(unit, unit.says("송장인쇄"));
+    } else if (result.outcome == IssueResult::NothingToIssue) {
+        say(unit, unit.says("송장인쇄안함!"));
+    }
+    // Later, too: the slot must leave the queue before a dialog lets the panel's next report in.
+    for (const Error& failure : result.failures)
+        m_notices->post(failure);
+    return result.outcome != IssueResult::NotStored;
+}
+
+void Dispatch::load_started(Unit& unit, OrderId order) {
+    if (std::exchange(m_last_started[unit.number - 1], order) == order)
+        return;
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    const IssueResult result = issue(unit, order);
+    const bool has_no_ticket = result.outcome == IssueResult::NoPlan || result.outcome == IssueResult::NotStored;
+    if (has_no_ticket)
+        report_missing_ticket(unit, slot);
+    else if (!result.print_failed) // In place of the issue's progress texts.
+        m_station.zarvo->show_message(QString::number(unit.batch_count) + "배치 계량중!");
+    for (const Error& failure : result.failures)
+        m_notices->post(failure);
+}
+
+void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot) {
+    const QString load =
+        QString("예정 %1번, 차량 %2, %3㎥").arg(slot[ch_ip::code]).arg(slot[ch_ip::cno], slot[ch_ip::s_lube].text(2));
+    const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load;
+    m_station.zarvo->show_message(text);
+    editlog(m_station, to_codepage(text));
+    m_notices->post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" +
+                        slot[ch_ip::saho] + " / " + slot[ch_ip::hyun] +
+                        "\n\n원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다.",
+                    "송장 없음");
+}
+
+void Dispatch::say(const Unit& unit, const QString& text) {
+    unit.number == 1 ? m_station.zarvo->show_message(text) : show_status(unit, text);
+}
+
+void Dispatch::show_status(const Unit& unit, const QString& text) {
+    status_changed.raise(unit.number, text);
+}
+
+} // namespace remicon

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "console/notices.h"
+#include "tickets/issue.h"
+
+namespace remicon {
+
+/// What the console does with orders: queueing, sending, deleting and ticketing them, for either unit.
+class Dispatch : public QObject, private PlantLink::Host {
+public:
+    /// `parent` leads to the error dialog.
+    Dispatch(Station& station, QObject* parent);
+
+    /// Settles what a killed run left undone, then opens the ports.
+    void start();
+    PlantLink& link() { return *m_link; }
+    Unit& unit(int number) { return m_link->unit(number); }
+    Waiting waiting_for(int plan) { return bp생산대기계산(unit(1).queue, unit(2).queue, plan); }
+
+    /// Why a unit cannot take these quantities; empty when it can.
+    static QString refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar);
+    /// Queues an order, or rewrites the `edited` one, and sends or tickets it as the link's state asks.
+    void 송장등록(Unit& unit, const Row& order, std::optional<OrderId> edited = {});
+    /// Removes an order and sends the queue again.
+    void 입력삭제(Unit& unit, OrderId order);
+    /// Issues a queued order's ticket by hand, after a question.
+    void 수동발행(Unit& unit, OrderId order);
+    /// Selects the unit and sends its first three slots. Returns why nothing went out; empty when it did.
+    QString resend(Unit& unit);
+    /// Carries out a unit's deferred issue and removal: `prt_chk`, `prt_chk2`.
+    void prt_chk(Unit& unit);
+
+    /// Issues a ticket for the dispatcher, who is shown the outcome and any failure. True unless it was not stored.
+    bool issue_now(Unit& unit, OrderId order);
+    /// Gives a report that is being handled up to 3 s to finish.
+    void wait_for_reports();
+    /// Where a unit's results go: the message line for unit 1, its status line for unit 2.
+    void say(const Unit& unit, const QString& text);
+
+    Event<int, const QString&> status_changed; ///< A unit's number, and the text for its status line.
+
+private:
+    void load_started(Unit& unit, OrderId order) override;
+    void show_status(const Unit& unit, const QString& text) override;
+    std::optional<OrderId> write_order(Unit& unit, const Row& order, std::optional<OrderId> edited);
+    void send_or_issue(Unit& unit, OrderId order);
+    void offer_ticket(Unit& unit, OrderId order);
+    IssueResult issue(Unit& unit, OrderId order);
+    void report_missing_ticket(const Unit& unit, const Row& slot);
+
+    Station& m_station;
+    PlantLink* m_link;
+    Notices* m_notices;
+    std::optional<OrderId> m_last_started[2]; ///< Unit 2 reports each batch of a load; one attempt is enough.
+};
+
+} // namespace remicon

@@ -1,0 +1,177 @@
+#include "plantlink/plant_link.h"
+
+#include "frame/day_log.h"
+#include "plantlink/frames.h"
+#include "platform/base/guard.h"
+#include "platform/system/devices.h"
+#include "platform/text/codepage.h"
+
+#include <QScopedValueRollback>
+#include <QTimer>
+
+namespace remicon {
+
+using namespace std::chrono;
+
+Unit::Unit(int number, LocalTable& table, QObject* owner)
+    : number(number), queue(table), line(*new SerialLine("ocomm" + QString::number(number), owner)) {}
+
+PlantLink::PlantLink(Station& station, Host& host, QObject* parent)
+    : QObject(parent), m_station(station), m_host(host), m_first(1, station.ch_ip1, this),
+      m_second(2, station.ch_ip2, this) {
+    for (Unit* each : {&m_first, &m_second}) {
+        each->on = station.config.line(each->number).is_used();
+        each->line.received.on(this, [this, each](const Burst& burst) { OnComm(*each, burst); });
+        each->line.lost.on(this, [this, each] {
+            m_host.show_status(*each, each->title() + " 통신선이 끊어졌습니다!");
+            show(each->says("통신선이 끊어졌습니다. 연결을 확인하고 프로그램을 다시 시작하세요."));
+        });
+    }
+}
+
+void PlantLink::open_ports() {
+    for (Unit* each : {&m_first, &m_second}) {
+        const LineSettings& settings = m_station.config.line(each->number);
+        if (settings.is_used() && m_station.config.units() >= each->number)
+            m_station.user.attempt([&] {
+                const QString port = "COM" + QString::number(leading_number(settings.port));
+                each->line.open(device_path(m_station.folder, port), settings.text());
+            });
+    }
+}
+
+QString PlantLink::data_send(Unit& unit) {
+    const auto refuse = [&](const QString& why) {
+        m_host.show_status(unit, unit.title() + " 통신" + why);
+        return unit.title() + " 통신" + why;
+    };
+    if (unit.number != m_selected)
+        return unit.title() + "가 선택되어 있지 않습니다.";
+    if (!m_station.config.line(unit.number).is_used())
+        return refuse(" 사용 안함!");
+    if (!unit.on)
+        return refuse(" OFF 상태!");
+    if (!unit.line.is_open())
+        return refuse(" 포트가 닫혀 있습니다!");
+
+    unit.bpdata = unit.number == 1 ? bpdata_put(unit.queue) : bpdata2_put(unit.queue);
+    const QByteArray frame = unit.number == 1 ? bp1_order_frame(unit.bpdata) : bp2_order_frame(unit.bpdata);
+    if (unit.number == 2)
+        m_host.show_status(unit, "2호기 전송중!");
+    if (!unit.line.send(frame))
+        return refuse(" 전송 실패!");
+    if (unit.number == 2) {
+        log(unit, to_codepage(u"2호기 : ") + frame);
+        m_host.show_status(unit, "2호기 전송 준비 완료!");
+        m_host.show_status(unit, "2호기 전송 완료!");
+    }
+    return {};
+}
+
+void PlantLink::switch_link(Unit& unit, bool on) {
+    unit.on = on;
+    if (unit.line.send(bp_link_frame(on)) && unit.number == 1)
+        m_host.show_status(unit, on ? "1호기 전송 준비 완료!" : "1호기 판넬 연결 끊음!");
+}
+
+void PlantLink::bp1_send() {
+    m_host.show_status(m_first, "1호기 전송중!");
+    const bool sent =
+        m_first.line.send(bp1_command_frame(m_first.bpdata.isEmpty() ? bpdata_put(m_first.queue) : m_first.bpdata));
+    m_host.show_status(m_first, sent ? "1호기 전송 완료!" : "1호기 통신 전송 실패!");
+}
+
+void PlantLink::next_load(Unit& unit) {
+    unit.queue.up_data(1);
+    if (unit.queue.slot(1)[ch_ip::lube] > 0)
+        data_send(unit);
+}
+
+void PlantLink::OnComm(Unit& unit, const Burst& burst) {
+    m_inbox.emplace_back(&unit, burst);
+    handle_next();
+}
+
+void PlantLink::handle_next() {
+    if (m_handling || m_inbox.empty()) // A preview inside a report runs the event loop.
+        return;
+    const QScopedValueRollback handling(m_handling, true);
+    const auto [unit, burst] = m_inbox.front();
+    m_inbox.pop_front();
+
+    guard(this, [&, unit = unit, burst = burst] {
+        if (burst.bytes.isEmpty())
+            return log(*unit, (unit->number == 1 ? "event1-0 rcv:" : "event 2-0 rcv:") + unit->last_received + "->");
+        // The panel gets 0.2 s before it hears from us. Counted from the report's arrival, so that the pauses of a
+        // noisy line cannot pile up.
+        const auto waited = duration_cast<milliseconds>(steady_clock::now() - burst.ended);
+        m_station.clock.delay_time(std::max(0ms, 200ms - waited));
+        unit->last_received = burst.bytes;
+        log(*unit, "event " + QByteArray::number(unit->number) + " rcv:" + burst.bytes + "->");
+        handle_report(*unit, burst.bytes);
+    });
+    if (!m_inbox.empty())
+        QTimer::singleShot(0, this, [this] { handle_next(); });
+}
+
+void PlantLink::log(const Unit& unit, const QByteArray& text) {
+    if (!editlog(m_station, text))
+        m_host.show_status(unit, "통신 기록 파일에 쓸 수 없습니다!");
+}
+
+void PlantLink::handle_report(Unit& unit, const QByteArray& report) {
+    if (unit.number == 1 || !unit.on)
+        show(printable(from_codepage(report.left(200))));
+    if (!unit.on)
+        return;
+    const QScopedValueRollback busy(unit.pbSangSan, true);
+    if (report.count(' ') == report.size())
+        show(unit.says("판넬에서 이상한 내용이 왔습니다."));
+    else
+        unit.number == 1 ? bp_comm1(report) : bp_comm2(report);
+}
+
+void PlantLink::bp_comm1(const QByteArray& report) {
+    if (report.size() < 16 || report[0] != STX)
+        return;
+    const QByteArray batch = report.mid(11, 2), batches = report.mid(13, 2);
+    const bool weighing = report[15] == '1', finished = report[15] == '2';
+
+    if (weighing && (batch == "01" || batch != batches)) {
+        m_first.batch_count = leading_number(QString::fromLatin1(batch));
+        show(QString::number(m_first.batch_count) + "배치 계량중!");
+        if (batch == "01") {
+            start_load(m_first);
+            next_load(m_first);
+        }
+    } else if (finished && batch == batches) {
+        m_first.batch_count = 0;
+        show("다음차 생산가능!");
+    }
+}
+
+void PlantLink::bp_comm2(const QByteArray& report) {
+    for (const char letter : report.trimmed().left(10).toUpper()) {
+        if (letter == 'B') {
+            show(QString::number(++m_second.batch_count) + "배치 계량중!");
+            start_load(m_second);
+        } else if (letter == 'N') {
+            m_second.batch_count = 0;
+            show("다음차 생산가능!");
+            next_load(m_second);
+        } else if (letter == 'E' && m_second.batch_count > 0) {
+            show(QString::number(m_second.batch_count) + " 배치 생산완료!");
+        }
+    }
+}
+
+void PlantLink::start_load(Unit& unit) {
+    if (const Row& first = unit.queue.slot(1); !Queue::is_free(first) && !Queue::is_issued(first))
+        m_host.load_started(unit, unit.queue.id_at(1));
+}
+
+void PlantLink::show(const QString& text) {
+    m_station.zarvo->show_message(text);
+}
+
+} // namespace remicon

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "frame/station.h"
+#include "plantlink/queue.h"
+#include "platform/system/serial_line.h"
+
+#include <deque>
+
+namespace remicon {
+
+/// One batching unit: its queue, its line and the state of its link.
+struct Unit {
+    Unit(int number, LocalTable& table, QObject* owner);
+
+    /// "1호기"
+    QString title() const { return QString::number(number) + "호기"; }
+    /// "1 호기 " and the text, as the message line words it.
+    QString says(const QString& text) const { return QString::number(number) + " 호기 " + text; }
+
+    const int number;
+    Queue queue;
+    SerialLine& line;
+    bool on = false;        ///< `BP1_ON`, `BP2_ON`: reports are acted on and frames go out.
+    int batch_count = 0;    ///< The batch being weighed; 0 between loads.
+    bool pbSangSan = false; ///< A report of this unit is being handled.
+    QByteArray last_received;
+    QByteArrayList bpdata; ///< The rows of the last order frame.
+
+    // Requests for deferred work, and the flag that holds it back. Nothing makes such a request today.
+    bool prt_flag = false;
+    bool 다음차 = false;
+    bool binsong = false;
+};
+
+/// The lines to the panels: what is sent, and what each report does to its unit's queue.
+/// Reports are handled one at a time and in order, whatever dialog is open.
+class PlantLink : public QObject {
+public:
+    /// What the link needs of the console.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        /// The panel has begun to batch this order. Must not throw: the queue has to move on whatever happens.
+        virtual void load_started(Unit& unit, OrderId order) = 0;
+        /// The unit's status line, `text33` or `text34`.
+        virtual void show_status(const Unit& unit, const QString& text) = 0;
+    };
+
+    PlantLink(Station& station, Host& host, QObject* parent);
+
+    Unit& unit(int number) { return number == 1 ? m_first : m_second; }
+    /// Opens the ports that the configuration asks for. Nothing is sent.
+    void open_ports();
+
+    /// The unit that sends serve: `BP1_SELE`, `BP2_SELE`.
+    Unit& selected() { return unit(m_selected); }
+    void select(const Unit& unit) { m_selected = unit.number; }
+
+    /// Sends slots 1 to 3, if the unit is the selected one. Returns why the frame did not go out; empty when it did.
+    QString data_send(Unit& unit);
+    /// Switches the link and tells the panel: `bp1_onoff`, `bp2_onoff`.
+    void switch_link(Unit& unit, bool on);
+    /// Sends unit 1's last rows in the frame's second form. No screen calls it.
+    void bp1_send();
+    /// Slot 1 leaves the queue, and the panel gets the next three if there is anything to batch.
+    void next_load(Unit& unit);
+
+    /// A receive event; no bytes is an event with nothing waiting.
+    void OnComm(Unit& unit, const Burst& burst);
+    /// `bp_comm1` or `bp_comm2`.
+    void handle_report(Unit& unit, const QByteArray& report);
+
+private:
+    void handle_next();
+    void log(const Unit& unit, const QByteArray& text);
+    void bp_comm1(const QByteArray& report);
+    void bp_comm2(const QByteArray& report);
+    void start_load(Unit& unit);
+    void show(const QString& text);
+
+    Station& m_station;
+    Host& m_host;
+    Unit m_first, m_second;
+    int m_selected = 1;
+    std::deque<std::pair<Unit*, Burst>> m_inbox;
+    bool m_handling = false;
+};
+
+} // namespace remicon

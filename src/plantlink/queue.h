@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/table/local_table.h"
+#include "schema/local.h"
+
+namespace remicon {
+
+/// Names an order for as long as it is queued, wherever the queue moves it. Never used twice in a run.
+enum class OrderId : int {};
+
+/// A unit's twelve production-order slots; the panel holds the first three. Each change is one write of the whole
+/// table, so the queue is whole whenever the console is killed. A slot's `s_prt` is its printed flag.
+class Queue {
+public:
+    static constexpr int slot_count = 12;
+    static constexpr int last_entry_slot = 10;
+    static constexpr int panel_slots = 3;
+
+    struct Slot {
+        OrderId id;
+        Row row;
+    };
+    using Slots = std::vector<Slot>;
+
+    explicit Queue(LocalTable& table);
+
+    static bool is_free(const Row& slot) { return slot[ch_ip::code] == 0; }
+    static bool is_issued(const Row& slot) { return slot[ch_ip::s_prt] == 1; }
+    Row blank() const { return Row(ch_ip::file(1).structure); }
+
+    /// Slots count from 1.
+    const Row& slot(int number) const { return m_slots.at(number - 1).row; }
+    OrderId id_at(int number) const { return m_slots.at(number - 1).id; }
+    /// 0 once the order has left the queue.
+    int slot_of(OrderId order) const;
+    /// The mortar slot right behind an order, if it has one.
+    std::optional<OrderId> mortar_of(OrderId order) const;
+    const Slots& all() const { return m_slots; }
+
+    /// Writes an order, and its mortar slot when `mollube` is above 0, into the first free slot of 1 to 10.
+    /// Nothing when there is none.
+    std::optional<OrderId> add(const Row& order);
+    enum class Rewrite { Done, Gone, NoRoomForMortar };
+    /// Replaces a queued order's entries, and adds, changes or drops its mortar slot to match.
+    Rewrite rewrite(OrderId id, const Row& order);
+    /// Changes fields of one slot; nothing happens when the order has left.
+    void update(OrderId id, const std::function<void(Row&)>& edit);
+    /// Removes a slot; those behind it move up. Slot 0 is nothing.
+    void up_data(int number);
+    void remove(const std::vector<OrderId>& orders);
+    /// Any other rearrangement. Free slots fill the queue up again; more than twelve must not be left occupied.
+    void change(const std::function<void(Slots&)>& edit);
+
+    Event<> changed;
+
+private:
+    Slot new_slot(const Row& row) { return {OrderId(++m_last_id), row}; }
+    Row mortar_slot(const Row& order) const;
+
+    LocalTable& m_table;
+    Slots m_slots;
+    int m_last_id = 0;
+};
+
+/// What is queued for a plan on both units.
+struct Waiting {
+    Decimal print, production;
+
+    /// Both sums, right-aligned in ten places each.
+    QString text() const;
+};
+Waiting bp생산대기계산(const Queue& first, const Queue& second, int plan);
+
+} // namespace remicon

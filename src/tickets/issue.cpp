@@ -1,0 +1,195 @@
+#include "tickets/issue.h"
+
+#include "frame/server_programs.h"
+#include "platform/text/dates.h"
+#include "tickets/printing.h"
+#include "tickets/ticket_store.h"
+#include "vehicles/trip_table.h"
+
+namespace remicon {
+namespace {
+
+using namespace songjang;
+
+struct Stored {
+    Row ticket;
+    QString previous_truck;
+};
+
+const Fields& from_plan() {
+    static const Fields fields{DATE, CODE,  SCODE, SAHO, HCODE, HYUN,   BCODE, BHAP, HONHWA,
+                               GOL,  SIMEN, HON,   PRT,  S_GER, S_HYUN, S_TEL, H_TEL};
+    return fields;
+}
+
+const Fields& from_slot() {
+    static const Fields fields{CNO, NAME, MOLTAL, M_BCODE, M_BHAP, MOLLUBE, BNO};
+    return fields;
+}
+
+Row ticket_for(const Row& plan, const Row& slot, int unit) {
+    Row ticket = Row(table().structure).copy(plan, from_plan() + Fields{CHKMAN, ORDER_NO}).copy(slot, from_slot());
+    ticket.set(TIME, plan[yejung::F_TIME]).set(LUBE, slot[ch_ip::s_lube]);
+    ticket.set(NUGE1, plan[yejung::NUGE]).set(NUGE2, plan[yejung::CH]);
+    return unit == 1 ? ticket.set(법인코드, "1").set(공장코드, "1") : ticket;
+}
+
+/// Nothing when the day has no such plan.
+std::optional<Stored> store(Station& station, Unit& unit, OrderId order) {
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    const QTime now = station.clock.now().time();
+    return transact(station.nhnd, [&](Transaction& tx) -> std::optional<Stored> {
+        const std::optional<Row> before = lock_plan(tx, station.yydate, slot[ch_ip::code]);
+        if (!before)
+            return std::nullopt;
+        Row plan = with_trips(*before, 1, slot[ch_ip::s_lube]).set(yejung::F_CARNO, slot[ch_ip::cno]);
+        plan.set(yejung::F_TIME, ticket_time(slot[ch_ip::time], plan[yejung::SPC_TIME], now));
+        tx->update(yejung::table(), *before, plan);
+
+        const Row ticket = ticket_for(plan, slot, unit.number).set(CONO, next_ticket_number(tx, station.yydate));
+        송장입력2(station.nhnd, ticket);
+        const Stored stored{ticket, previous_truck(station.nhnd, ticket)};
+        unit.queue.update(order,
+                          [&](Row& row) { row.set(ch_ip::cono, ticket[CONO]).set(ch_ip::s_date, ticket[DATE]); });
+        return stored;
+    });
+}
+
+std::optional<Row> ticket_of(Station& station, const Row& slot) {
+    const QDate day = slot[ch_ip::s_date].isValid() ? slot[ch_ip::s_date] : station.yydate;
+    const Rows tickets = station.nhnd.fetch(table(), "DATE = ? AND CONO = ?", {day, slot.value(ch_ip::cono)});
+    // Only the console issues, but the office may have used the number for a diverted load since.
+    const bool ours =
+        !tickets.empty() && (tickets[0][CODE] == slot[ch_ip::code] || tickets[0][CNO] == slot[ch_ip::cno]);
+    return ours ? std::optional(tickets[0]) : std::nullopt;
+}
+
+/// One issue, step by step.
+class Issue {
+public:
+    Issue(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say)
+        : m_station(station), m_unit(unit), m_order(order), m_say(say) {}
+
+    IssueResult run() {
+        if (m_unit.number == 2)
+            m_station.user.tell("여기는 2호기 인데...");
+        progress("송장자료 정리중 입니다.");
+        m_result.outcome = outcome();
+        if (m_result.outcome == IssueResult::AlreadyIssued) {
+            m_say(m_unit.says("이미 발행되었습니다."));
+            m_station.clock.delay_time(std::chrono::seconds(2));
+        } else if (m_result.outcome == IssueResult::Issued) {
+            print();
+            update_main_form();
+        } else if (m_result.outcome != IssueResult::NothingToIssue) {
+            m_say(m_unit.says("송장 발행실패.   확인요."));
+        }
+        return m_result;
+    }
+
+private:
+    const Row& slot() const { return m_unit.queue.slot(m_unit.queue.slot_of(m_order)); }
+
+    IssueResult::Outcome outcome() {
+        if (m_unit.queue.slot_of(m_order) == 0)
+            return IssueResult::NothingToIssue;
+        if (slot()[ch_ip::s_lube].is_zero() && (m_unit.number == 1 || slot()[ch_ip::mollube].is_zero()) &&
+            !Queue::is_issued(slot()))
+            return IssueResult::NothingToIssue;
+        if (!step([&] { settle_interrupted_issues(m_station, m_unit.queue); }))
+            return IssueResult::NotStored;
+        if (Queue::is_issued(slot()))
+            return IssueResult::AlreadyIssued;
+
+        if (!step([&] { m_stored = store(m_station, m_unit, m_order); }) && !went_through())
+            return IssueResult::NotStored;
+        if (!m_stored)
+            return IssueResult::NoPlan;
+        m_result.ticket = m_stored->ticket;
+        step([&] { m_unit.queue.update(m_order, [](Row& row) { row.set(ch_ip::s_prt, 1); }); });
+        return IssueResult::Issued;
+    }
+
+    /// A commit can fail on its way back, after the server has carried it out.
+    bool went_through() {
+        failure_of([&] {
+            if (const std::optional<Row> ticket = slot()[ch_ip::cono] ? ticket_of(m_station, slot()) : std::nullopt)
+                m_stored = {*ticket, previous_truck(m_station.nhnd, *ticket)};
+            else
+                settle_interrupted_issues(m_station, m_unit.queue);
+        });
+        return m_stored.has_value();
+    }
+
+    void print() {
+        progress("SQL 송장정리중 입니다.");
+        step([&] {
+            m_station.chul_song.requery();
+            m_station.chul_yejung.requery();
+        });
+        progress("송장 인쇄작업중 ...");
+        m_result.print_failed = !step([&] {
+            const Fields own{TIME, CONO, LUBE, NUGE1, NUGE2};
+            fill_buffer(m_station, m_unit.number, m_stored->ticket, m_stored->previous_truck,
+                        from_plan() + from_slot() + own + (m_unit.number == 2 ? Fields{CHKMAN} : Fields{}));
+            print_ticket(m_station, m_unit.number, PrintRoute::Automatic);
+        });
+    }
+
+    void update_main_form() {
+        progress("대기차량 정리...");
+        step([&] {
+            m_unit.number == 1 ? carupdw(m_station, m_stored->ticket[CNO], +1) : m_station.zarvo->rebuild_vehicles();
+        });
+        progress("총계 정리 !!!");
+        step([&] { m_station.zarvo->tot_yejung(); });
+    }
+
+    void progress(const QString& text) {
+        if (m_unit.number == 1)
+            m_say(text);
+    }
+
+    bool step(const std::function<void()>& work) {
+        const std::optional<Error> error = failure_of(work);
+        if (error)
+            m_result.failures.push_back(*error);
+        return !error;
+    }
+
+    Station& m_station;
+    Unit& m_unit;
+    OrderId m_order;
+    const std::function<void(const QString&)>& m_say;
+    std::optional<Stored> m_stored;
+    IssueResult m_result;
+};
+
+} // namespace
+
+IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say) {
+    return Issue(station, unit, order, say).run();
+}
+
+std::vector<int> settle_interrupted_issues(Station& station, Queue& queue) {
+    std::vector<int> stored;
+    for (const auto& [id, slot] : Queue::Slots(queue.all())) {
+        if (slot[ch_ip::cono] == 0 || Queue::is_issued(slot))
+            continue;
+        const bool was_stored = ticket_of(station, slot).has_value();
+        queue.update(id, [&](Row& row) {
+            was_stored ? row.set(ch_ip::s_prt, 1) : row.set(ch_ip::cono, 0).set(ch_ip::s_date, {});
+        });
+        if (was_stored)
+            stored.push_back(slot[ch_ip::cono]);
+    }
+    return stored;
+}
+
+QString ticket_time(const QString& slot_time, const QString& interval, QTime now) {
+    if (!slot_time.trimmed().isEmpty() && !slot_time.contains(u'-'))
+        return slot_time;
+    return hhmm(std::max(0, now.hour() * 60 + now.minute() + leading_number(interval)));
+}
+
+} // namespace remicon

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/station.h"
+
+namespace remicon {
+
+/// Who asks for a print. They differ in what happens while printing is switched off.
+enum class PrintRoute {
+    Automatic, ///< An issue: a preview if config.etc exists.
+    Reprint,   ///< A correction screen: nothing.
+    Manual,    ///< The manual-ticket form: the text ticket all the same, or a preview.
+};
+
+/// Writes these fields of a ticket, and the plan's previous truck and the truck's mark, into print buffer 1, 2 or 3.
+/// No fields means all that the two share. The buffer's other fields keep what they held.
+void fill_buffer(Station& station, int digit, const Row& ticket, const QString& previous_truck,
+                 const Fields& fields = {});
+/// Prints the record of a buffer. Throws when the print fails.
+void print_ticket(Station& station, int digit, PrintRoute route);
+/// What a ticket layout sees: the buffer under the names of all three, so that a copied layout prints right.
+ReportData ticket_data(Station& station, int digit);
+
+/// The truck of the last ticket before this one in its plan, as the server has them; blank for the first trip.
+QString previous_truck(Database& shipping, const Row& ticket);
+/// The register's other-plant mark of a truck; blank when it is not registered.
+QString vehicle_mark(const Station& station, const QString& truck);
+
+} // namespace remicon

@@ -1,0 +1,128 @@
+#include "vehicles/trip_table.h"
+
+#include "platform/text/codepage.h"
+
+namespace remicon {
+namespace {
+
+using namespace 차량일운행;
+using namespace std::chrono_literals;
+
+constexpr Number trips{"trips", 9};
+
+struct Count {
+    const char* table;
+    const char* date_column;
+    bool of_the_day; ///< Else of the month's earlier days.
+    Number field;
+    const char* next_caption;
+};
+constexpr Count counts[] = {{"songjang", "DATE", false, 월회전수, "차량 자료(송장M) 정리중입니다."},
+                            {"wator", "wDate", false, 월물차수, "차량 자료(송장MW) 정리중입니다."},
+                            {"songjang", "DATE", true, 일회전수, "차량 자료(송장D) 정리중입니다."},
+                            {"wator", "wDate", true, 일물차수, "차량 자료(송장DW) 정리중입니다."}};
+
+/// Rows by vehicle and driver.
+class Tally {
+public:
+    /// Of one truck, or of all when it is empty.
+    void add(Station& station, const Count& count, const QString& truck = {}) {
+        const QDate day = station.yydate;
+        Parameters parameters{count.of_the_day ? day : QDate(day.year(), day.month(), 1),
+                              count.of_the_day ? day.addDays(1) : day};
+        if (!truck.isEmpty())
+            parameters.push_back(truck);
+        const QString sql = QString("SELECT CNO, NAME, COUNT(*) FROM %1 WHERE %2 >= ? AND %2 < ? %3 GROUP BY CNO, NAME")
+                                .arg(count.table, count.date_column, truck.isEmpty() ? "" : "AND CNO = ?");
+        for (const Row& found : station.nhnd.select({cno, name, trips}, sql, parameters)) {
+            const QString number = printable(found[cno]).trimmed(), driver = printable(found[name]).trimmed();
+            Row& row = m_rows.try_emplace({number, driver}, m_structure).first->second;
+            row.set(cno, number).set(name, driver).set(count.field, row[count.field] + found[trips]);
+        }
+    }
+
+    /// Those with a ticket on the day.
+    Rows rows() const {
+        Rows result;
+        std::ranges::copy_if(m_rows | std::views::values, std::back_inserter(result),
+                             [](const Row& row) { return row[일회전수] > 0; });
+        return result;
+    }
+
+private:
+    Structure m_structure = file().structure;
+    std::map<std::pair<QString, QString>, Row> m_rows;
+};
+
+bool keep_trying(Station& station, const std::function<void()>& step) {
+    const auto started = station.clock.steady();
+    while (failure_of(step)) {
+        const auto elapsed = station.clock.steady() - started;
+        if (elapsed >= 3s)
+            return false;
+        station.user.set_caption(pad_left(Decimal::hundredths(elapsed.count() / 10).text(2), 10));
+        station.clock.delay_time(100ms);
+    }
+    return true;
+}
+
+bool step_count(Station& station, const QString& truck, const Number& field, int step) {
+    LocalTable& table = station.c_차량일운행;
+    table.set_filter({});
+    const std::optional<Row> row = truck.trimmed().isEmpty() ? std::nullopt : table.find(equals(cno, truck.trimmed()));
+    if (row) {
+        table.update(*row, field, (*row)[field] + step);
+        table.set_filter(has_run);
+    }
+    return row.has_value();
+}
+
+} // namespace
+
+void 차량운행현황(Station& station) {
+    station.user.set_caption("차량 자료 복사중 ...");
+    Tally tally;
+    for (const Count& count : counts) {
+        if (!keep_trying(station, [&] { tally.add(station, count); }))
+            station.user.tell("SQL ERROR ", "확인");
+        station.user.set_caption(count.next_caption);
+    }
+    const Rows rows = tally.rows();
+    if (!rows.empty()) {
+        station.user.set_caption("차량 자료(물차) 정리중입니다.");
+        station.user.set_caption("차량 자료(월회전수, 월물차) 정리중입니다.");
+    }
+
+    LocalTable& table = station.c_차량일운행;
+    if (!table.is_open()) { // Whatever an earlier run left is replaced, damaged or not.
+        LocalTable::create(station.path_of(file()), file().structure);
+        table.open(station.path_of(file()));
+    }
+    table.set_order({cno, name});
+    table.set_filter({});
+    table.rewrite(rows);
+    station.user.set_caption("레미콘 출하관리.");
+}
+
+void carupdw(Station& station, const QString& truck, int step) {
+    if (step_count(station, truck, 일회전수, step))
+        return;
+    if (!station.im_car.find(equals(car::CNO, truck)))
+        return station.zarvo->show_message("등록된 차량이 아님니다");
+    Tally tally;
+    for (const Count& count : counts)
+        tally.add(station, count, truck);
+    station.c_차량일운행.append_all(tally.rows());
+    station.c_차량일운행.set_filter(has_run);
+}
+
+void waterupdw(Station& station, const QString& truck, int step) {
+    if (!step_count(station, truck, 일물차수, step))
+        station.user.tell("등록된 차량이 아님니다", "차량확인");
+}
+
+bool has_run(const Row& row) {
+    return row[일회전수] != 0 || row[일물차수] != 0;
+}
+
+} // namespace remicon

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "console/ui/console_form.h"
+#include "support/desk.h"
+#include "support/panel.h"
+
+namespace remicon {
+
+/// A console with unit 1's panel on a pty, over a day small enough to work out by hand, at 09:30:
+///   plan 1  private     30.00 m³, interval 10      trucks  1234 김기사, 5678 박기사 (another plant's), 9012 최기사
+///   plan 2  government  10.00 m³                   mixes   1001, 2001, and the mortars 9003 (1:3) and 9005 (1:5)
+///   plan 3  private      4.25 m³, on hold
+class ConsoleDesk {
+public:
+    explicit ConsoleDesk(Backend backend = Backend::SQLite);
+
+    /// Starts the console, or starts it anew.
+    void start();
+    ConsoleForm* form() const { return console->form(); }
+    Station& station() { return console->station(); }
+    Grid* plans() const { return find<Grid>(form(), "grid3"); }
+    QString box(const QString& name) const { return shown(form(), name); }
+
+    /// From the plan grid: F5, the truck, Enter, Enter, and Yes to the question.
+    void enter_order(const QString& truck);
+    /// The trucks of a queue list's occupied slots; "m" for mortar.
+    QStringList queued(int unit = 1) const;
+    /// From the server, by number.
+    QStringList tickets(const Fields& fields = {songjang::CONO, songjang::CODE, songjang::CNO, songjang::LUBE});
+    /// "NUGE|CH|JAN" of a plan, from the server.
+    QString plan_totals(int code);
+
+    Dialogs dialogs;
+    Plant plant;
+    std::optional<TestPanel> panel;
+    std::optional<Running<ConsoleForm>> console;
+};
+
+} // namespace remicon

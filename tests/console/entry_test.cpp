@@ -1,0 +1,321 @@
+#include "console_desk.h"
+
+namespace remicon {
+namespace {
+
+using L = QStringList;
+
+TEST(LoadRule, ProposesATruckOrWhatIsLeft) {
+    const struct {
+        const char* customer;
+        Decimal remaining, queued, chosen, typed;
+    } cases[] = {{"1", 17.5_m3, 12, 6, 6}, {"1", 4.25_m3, 0, 4.25_m3, 4.25_m3},
+                 {"1", 0, 0, 0, 6},        {"1", -3, 0, 6, 6},
+                 {"2", 10, 6, 4, 6},       {"2", 10, 12, 0, 6},
+                 {"2", 0, 0, 0, 0},        {"2", -3, 0, 0, 0}};
+    for (const auto& each : cases) {
+        const Row plan =
+            Row(yejung::table().structure).set(yejung::SCODE, each.customer).set(yejung::JAN, each.remaining);
+        EXPECT_EQ(propose_for_chosen(plan, {each.queued, each.queued}).print, each.chosen);
+        EXPECT_EQ(propose_for_typed(plan, 1).production, each.typed);
+        EXPECT_EQ(propose_for_typed(plan, 1).locked, each.typed.is_zero());
+    }
+}
+
+TEST(TicketTime, CountsOnPastMidnight) {
+    EXPECT_EQ(ticket_time("-", "30", {23, 50}), "2420");
+    EXPECT_EQ(ticket_time("", "x", {7, 5}), "0705");
+    EXPECT_EQ(ticket_time("1415", "30", {23, 50}), "1415");
+}
+
+class Console : public testing::Test, public ConsoleDesk {
+protected:
+    L entry() const { return {box("Text8"), box("Text16"), box("Text20"), box("Text21"), box("Text24")}; }
+    Grid* list() const { return find<Grid>(form(), "List1"); }
+    void confirm_order() {
+        dialogs.yes("1번 판넬로");
+        type_into(form(), "Text23", "\n");
+    }
+};
+
+TEST_F(Console, TheGridAndTheTypedNumberFillTheEntryRow) {
+    start();
+    EXPECT_EQ(entry(), (L{"1", "1001", "6.00", "6.00", "SITE A"}));
+    press(Qt::Key_Return);
+    EXPECT_EQ(box("text27"), "한울건설-(100001  Tel :)");
+    press(Qt::Key_Down);
+    enter_order("34");
+    press(Qt::Key_Right);
+    EXPECT_EQ(entry(), (L{"2", "2001", "4.00", "4.00", "새솔로"})) << "a government plan, less what is queued";
+
+    type_into(form(), "Text8", "3\n");
+    EXPECT_EQ(entry(), (L{"3", "1001", "4.25", "4.25", "물류센터"}));
+    type_into(form(), "Text22", "A1\n");
+    confirm_order();
+    EXPECT_EQ(queued(), (L{"1234", "A1"}));
+    EXPECT_EQ(plans()->currentIndex().row(), 1) << "back on the plan that was chosen in the grid";
+
+    type_into(form(), "Text8", "9\n");
+    EXPECT_EQ((L{box("text27"), box("Text8"), focused()}), (L{"해당예정번호가 없습니다", "0", "grid3"}));
+}
+
+TEST_F(Console, BadEntriesAreRefusedAndKeepWhatWasTyped) {
+    start();
+    dialogs.ok("차량번호를 입력하시기 바랍니다.");
+    type_into(form(), "Text23", "\n");
+    type_into(form(), "Text22", "34\n");
+    for (const auto& [name, typed, message] :
+         {std::tuple{"Text21", "100", "99.99"}, {"Text21", "-1", "0보다"}, {"Text20", "600", "99.99"}}) {
+        type_into(form(), name, typed);
+        dialogs.ok(message);
+        type_into(form(), "Text23", "\n");
+        type_into(form(), name, "6");
+    }
+    dialogs.ok("네 자리").no("1번 판넬로");
+    type_into(form(), "Text23", "09:30\n");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(queued(), L{});
+    EXPECT_EQ(box("Text35"), "김기사");
+}
+
+TEST_F(Console, OnlyTheFirstThreeSlotsAreSentAndTheEleventhOrderIsRefused) {
+    start();
+    for (int count = 0; count < 11; ++count)
+        enter_order("34");
+    EXPECT_EQ(queued().size(), 10);
+    EXPECT_EQ(panel->unread().size(), 3 * 136);
+    EXPECT_EQ(box("text27"), "1호기 더이상 입력이 안됨니다. 생산이 끝날때까지 기다리세요.");
+}
+
+TEST_F(Console, AMortarIsTakenOffTheProductionAndFollowsItsLoad) {
+    start();
+    focus(find(form(), "Combo1"));
+    type("3\n0.5\n");
+    EXPECT_EQ((L{box("Text37"), box("Text20"), box("Text21"), focused()}), (L{"9003", "6.00", "5.50", "Text22"}));
+    type("34\n");
+    confirm_order();
+    EXPECT_EQ(panel->frame().mid(44, 23), "0000000002900300050    ");
+
+    panel->start_load();
+    panel->start_load();
+    EXPECT_EQ(tickets({songjang::LUBE, songjang::M_BCODE, songjang::MOLLUBE}), L{"6.00|9003|0.50"});
+    EXPECT_EQ(queued(), L{});
+}
+
+TEST_F(Console, AnOrderWithoutProductionIsTicketedAtOnce) {
+    start();
+    type_into(form(), "Text21", "0\n34\n");
+    confirm_order();
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(box("text27"), "1 호기 송장인쇄");
+    EXPECT_EQ(panel->unread(), "");
+}
+
+TEST_F(Console, WithTheLinkOffTheDispatcherDecidesAndAnUnstoredOrderStays) {
+    start();
+    form()->dispatch().link().switch_link(form()->dispatch().unit(1), false);
+    EXPECT_EQ(panel->frame(4).toHex(), "02383203");
+    type_into(form(), "Text39", "1\n");
+    form()->focus_plans();
+    enter_order("34");
+    EXPECT_EQ((L{box("text27"), queued().join(u',')}), (L{"1 호기 송장인쇄", ""})) << "its mortar has left too";
+
+    press(Qt::Key_Right);
+    {
+        const FailingStatement fault(station().nhnd, 1, "INSERT");
+        press(Qt::Key_F5);
+        dialogs.yes("1번 판넬로").yes("송장을 인쇄 합니까?").error("서버가 거절");
+        type("56\n\n");
+        EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    }
+    EXPECT_EQ(box("text27"), "1 호기 송장 발행실패.   확인요.");
+    panel->start_load();
+    dialogs.ok("1호기 통신 OFF 상태!");
+    click(find(form(), "Label9"));
+    EXPECT_EQ(queued(), L{"5678"});
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+}
+
+TEST_F(Console, ADeletionFollowsItsOrderOrIsRefused) {
+    start();
+    for (const char* truck : {"34", "56", "90"})
+        enter_order(truck);
+    click_cell(list(), 1, 0);
+    dialogs.yes("1호기 2 번 생산 자료를 삭제합니까?", [&](QMessageBox&) { panel->start_load(); });
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(wait_until([&] { return box("text27") == "1 호기 삭제성공"; }));
+    EXPECT_EQ(queued(), L{"9012"});
+    EXPECT_EQ(panel->unread().right(136).mid(20, 4), "9012");
+
+    press(Qt::Key_Delete); // Nothing is selected any more.
+    click_cell(list(), 0, 0);
+    dialogs.yes(" 1 번", [&](QMessageBox&) { panel->start_load(); }).ok("이미 대기열에서");
+    press(Qt::Key_Delete);
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+}
+
+TEST_F(Console, AnEditFollowsItsOrderOrIsRefused) {
+    start();
+    for (const char* truck : {"34", "56", "90"})
+        enter_order(truck);
+    dialogs.yes("2번 생산지시를 수정 합니까?");
+    click_cell(list(), 1, 0, Click::Right);
+    EXPECT_EQ(box("Text35"), "박기사");
+    panel->start_load();
+    type("3.5\n3.5\n");
+    confirm_order();
+    EXPECT_EQ(shown_rows(list(), {4, 5}).mid(0, 3), (L{"3.50|5678", "6.00|9012", "0.00|"}));
+
+    dialogs.yes("1번 생산지시를 수정");
+    click_cell(list(), 0, 0, Click::Right);
+    panel->start_load();
+    dialogs.yes("1번 판넬로").ok("이미 대기열에서");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(queued(), L{"9012"});
+}
+
+TEST_F(Console, F12HoldsUnit1sFramesBackUntilAUnit1Action) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    press(Qt::Key_F12);
+    panel->unread();
+    panel->start_load();
+    EXPECT_EQ(panel->unread(), "");
+    press(Qt::Key_F11);
+    EXPECT_EQ(panel->frame().mid(20, 4), "5678");
+    dialogs.ok("재전송 완료 !!");
+    click(find(form(), "Label9"));
+}
+
+TEST_F(Console, TheRoutinesThatNothingRequestsWork) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    Unit& unit = form()->dispatch().unit(1);
+    dialogs.yes("1호기 1 번 생산 자료를 인쇄합니까?");
+    for (const char* message : {"1 호기 송장인쇄", "1 호기 이미 인쇄 하였슴"}) {
+        form()->queue_list(1).수동발행 = unit.queue.id_at(1);
+        EXPECT_TRUE(wait_until([&] { return box("text27") == message; }));
+    }
+    panel->start_load();
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"}) << "the panel's report brings no second ticket";
+    form()->queue_list(1).click_chk();
+    EXPECT_EQ(box("text33"), "1 호기 1벳치 생산중!!!");
+
+    unit.prt_flag = unit.다음차 = true;
+    press(Qt::Key_Return);
+    EXPECT_EQ(tickets().size(), 2);
+    EXPECT_EQ(queued(), L{});
+
+    panel->unread();
+    form()->dispatch().link().bp1_send();
+    EXPECT_EQ(panel->frame().left(14), "\x02"
+                                       "80 0000000001");
+    find(form(), "PanelTest")->show();
+    click(find(form(), "계량완료"));
+    EXPECT_EQ(box("text27"), "E");
+    find<QTimer>(form(), "Timer10")->start(1);
+    EXPECT_TRUE(wait_until([&] { return box("text27").contains("이상한 내용"); }));
+    form()->entry_row(1).규격찾기("2001");
+    EXPECT_EQ(box("Text19"), "25-021-12");
+
+    unit.pbSangSan = true;
+    const auto before = plant.clock.steady();
+    form()->dispatch().wait_for_reports();
+    EXPECT_EQ(std::chrono::round<std::chrono::seconds>(plant.clock.steady() - before).count(), 3);
+    EXPECT_EQ(box("text27"), "통신 확인중1호기:T2호기:F");
+}
+
+TEST_F(Console, APlanChangesStateAndIsDeletedWithItsTicketsOrNotAtAll) {
+    start();
+    enter_order("34");
+    click_cell(plans(), 0, PlanGrid::No, Click::Right);
+    click(find(form(), "finish"));
+    EXPECT_EQ(shown_rows(plans(), {0}), (L{"2", "3", "1"}));
+    EXPECT_EQ(box("Text8"), "2");
+    click_cell(plans(), 2, PlanGrid::No, Click::Right);
+    EXPECT_EQ(box("Text16"), "") << "a finished plan proposes nothing";
+
+    const QString question = "예정( 1)을 삭제합니까?", shipped = "출하량이 있습니다.삭제하시겠습니까?";
+    {
+        const FailingStatement fault(station().nhnd, 2, "DELETE");
+        dialogs.yes(question, [&](QMessageBox&) { panel->start_load(); }).yes(shipped).error("서버가 거절");
+        click(find(form(), "delete"));
+    }
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+    dialogs.yes(question).yes(shipped);
+    click(find(form(), "delete"));
+    EXPECT_EQ(tickets(), L{});
+    EXPECT_EQ((L{box("text27"), box("text1"), box("text2")}), (L{"예정( 1)을 삭제 했습니다.", "14.25", "0.00"}));
+}
+
+TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
+    plant.shipping.execute(
+        "INSERT INTO songjang (DATE, CONO, CNO, NAME, LUBE, BNO, CHEK, CHEK_CONT, TIME) VALUES "
+        "('2026-03-05', 1, '1234', '김기사', 6, '1', 2, '재발', '0900'), ('2026-03-05', 2, '1234', '김기사', 5, '1', 1, '삭제', '0800'), "
+        "('2026-03-05', 3, '1234', '교대', 4, '2', NULL, '', '0700'), ('2026-03-05', 4, '5678', '박기사', 3, '1', 5, '탕수', ''), "
+        "('2026-03-05', 5, '5678', '박기사', 2, '3', 0, '', ''), ('2026-03-04', 1, '1234', '김기사', 6, '1', 0, '', ''), "
+        "('2026-03-01', 1, '9012', '최기사', 6, '1', 0, '', ''), ('2026-02-28', 1, '1234', '김기사', 6, '1', 0, '', '')");
+    plant.shipping.execute("INSERT INTO wator (wDate, CONO, CNO, NAME) VALUES ('2026-03-05', 1, '5678', '박기사'), "
+                           "('2026-03-02', 1, '5678', '박기사'), ('2026-03-05', 2, '9012', '최기사')");
+    start();
+    EXPECT_EQ((L{box("text2"), box("text5"), box("text3"), box("text4")}), (L{"6.00", "4.00", "34.25", "2"}));
+    QWidget* vehicles = find(form(), "car_review1");
+    Grid* trips = find<Grid>(vehicles, "grid2");
+    EXPECT_EQ(shown_rows(trips), (L{"1234|교대|1|1|0|0|0", "1234|김기사|2|3|0|0|0", "5678|박기사|2|2|1|2|0"}));
+
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(shown_rows(trips).last(), "9012|최기사|1|2|1|1|0");
+    EXPECT_EQ(shown(vehicles, "text1"), "운행: 4대");
+
+    click_cell(trips, 1, 0);
+    dialogs.form("car_disp1", [&](QWidget& sites) {
+        EXPECT_FALSE(form()->isEnabled());
+        EXPECT_EQ(shown_rows(find<Grid>(&sites, "Grid1"), {3, 4}), (L{"0700|4.00", "0900|6.00"}));
+        EXPECT_EQ((L{shown(&sites, "vehicle"), shown(&sites, "trips"), shown(&sites, "total")}),
+                  (L{"1234호(김기사)", "총 2 회", "10.00"}));
+        dialogs.ok(" 8 : ");
+        press(Qt::Key_P, Qt::ControlModifier);
+        press(Qt::Key_Return);
+    });
+    click(find(vehicles, "text18"));
+    EXPECT_EQ(read_file(plant.folder().path("REPORT1.DOC")).count('\r'), 8);
+    EXPECT_EQ(focused(), "grid2");
+
+    const int height = vehicles->height();
+    click(find(vehicles, "enlarge"));
+    EXPECT_EQ(vehicles->height(), height + 350);
+    EXPECT_TRUE(form()->rect().contains(vehicles->geometry()));
+
+    plant.shipping.execute("DROP TABLE wator");
+    dialogs.ok("SQL ERROR ").ok("SQL ERROR ");
+    form()->rebuild_vehicles();
+    EXPECT_EQ(shown_rows(trips).at(2), "5678|박기사|2|2|0|0|0");
+}
+
+TEST(ConsolePicture, OfTheSamplePlant) {
+    Dialogs dialogs;
+    Plant plant(Backend::SQLite, Plant::Sample);
+    TestPanel panel(plant);
+    Running<ConsoleForm> console(plant);
+    for (const char* truck : {"01", "15", "27", "38"}) {
+        dialogs.yes("1번 판넬로");
+        press(Qt::Key_F5);
+        type(truck + QString("\n\n"));
+        press(Qt::Key_Down);
+    }
+    panel.start_load();
+    save_picture(console.form(), "zarvo");
+    EXPECT_EQ(console.window().size(), QSize(1020, 715));
+
+    dialogs.form("car_disp1", [](QWidget& form) {
+        save_picture(&form, "car_disp1");
+        press(Qt::Key_Escape);
+    });
+    click(find(find(console.form(), "car_review1"), "text18"));
+}
+
+} // namespace
+} // namespace remicon

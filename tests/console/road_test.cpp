@@ -1,0 +1,209 @@
+#include "console_desk.h"
+#include "platform/text/codepage.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace remicon {
+namespace {
+
+using namespace songjang;
+using L = QStringList;
+
+class Road : public OnBothDatabases, public ConsoleDesk {
+protected:
+    Road() : ConsoleDesk(GetParam()) {}
+};
+ON_BOTH_DATABASES(Road);
+
+TEST_P(Road, ALoadGoesFromThePlanRowThroughThePanelToThePrintedTicket) {
+    start();
+    EXPECT_EQ(panel->unread(), "") << "nothing is sent at start";
+    enter_order("34");
+    EXPECT_EQ(panel->frame().mid(1, 43), "00000000011001006001234SITE A            00");
+    EXPECT_EQ(box("text33"), "  1호기 생산 대기중!!");
+    enter_order("56");
+    EXPECT_EQ(panel->frame().mid(44, 23), "00000000021001006005678");
+
+    // The other station has been at the plan and the numbers since the console read them.
+    plant.shipping.execute("UPDATE yejung SET YE = 36, CH = 3, NUGE = 1 WHERE CODE = 1");
+    plant.shipping.execute(
+        "INSERT INTO songjang (DATE, CONO, CODE, CNO, NUGE1, LUBE, BNO) VALUES ('2026-03-05', 57, 1, '9012', 1, 3, '1')");
+    panel->report(TestPanel::status(1, 2, '1'));
+
+    EXPECT_EQ(
+        tickets({CONO, 법인코드, SAHO, BHAP, GOL, ORDER_NO, TIME, CNO, NAME, LUBE, NUGE1, NUGE2, BNO, MOLTAL}).last(),
+        "58|1|한울건설|25-024-15|부순골재|A1|0940|1234|김기사|6.00|2|9.00|1|1");
+    EXPECT_EQ(plan_totals(1), "2|9.00|27.00");
+    EXPECT_EQ(line_of(station().song_prt.first(), {CONO, print_buffer::F_CARNO}), "58|9012");
+    EXPECT_THAT(last_printed_text(plant), Says("No.58"));
+    EXPECT_EQ(panel->frame().mid(1, 23), "00000000011001006005678");
+    EXPECT_EQ(queued(), L{"5678"});
+    EXPECT_EQ(shown_rows(plans(), {0, 10, 11, 12, 13}).first(), "1|9.00|27.00|2|0940");
+    EXPECT_EQ((L{box("text1"), box("text2"), box("text3"), box("text4"), box("text27")}),
+              (L{"50.25", "9.00", "41.25", "2", "1배치 계량중!"}));
+    EXPECT_EQ(shown_rows(find<Grid>(form(), "grid2")), L{"1234|김기사|1|1|0|0|0"});
+    EXPECT_THAT(day_log(plant), Says("  event 1 rcv:" + TestPanel::status(1, 2, '1') + "->\r\n"));
+
+    panel->report(TestPanel::status(2, 3, '1'));
+    EXPECT_EQ(box("text27"), "2배치 계량중!");
+    panel->report(TestPanel::status(2, 2, '2'));
+    EXPECT_EQ(box("text27"), "다음차 생산가능!");
+    panel->start_load();
+    panel->start_load(); // With nothing queued.
+    EXPECT_EQ(tickets().mid(1), (L{"58|1|1234|6.00", "59|1|5678|6.00"}));
+    EXPECT_EQ(station().song_prt.first()[print_buffer::CARNUM], "Y");
+    EXPECT_EQ(panel->unread(), "");
+}
+
+TEST_P(Road, WhicheverStatementFailsThereIsAWholeTicketOrTheDispatcherIsTold) {
+    start();
+    int stored = 0, lost = 0;
+    for (int nth = 1;; ++nth) {
+        enter_order("34");
+        enter_order("56");
+        panel->unread();
+        const FailingStatement fault(station().nhnd, nth);
+        bool has_ticket = false;
+        // Which notices come depends on the statement, and is known once the report is done.
+        QObject once;
+        form()->dispatch().unit(1).queue.changed.on(&once, [&] {
+            if (queued().size() != 1)
+                return;
+            has_ticket = tickets().size() > stored;
+            if (!has_ticket)
+                dialogs.ok("예정 1번, 차량 1234, 6.00㎥");
+            if (fault.has_failed())
+                dialogs.error("서버가 거절");
+        });
+        panel->start_load();
+        ASSERT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+        ++(has_ticket ? stored : lost);
+
+        EXPECT_EQ(panel->frame().mid(20, 4), "5678") << "statement " << nth;
+        EXPECT_EQ(plan_totals(1), QString("%1|%2.00|%3.00").arg(stored).arg(stored * 6).arg(30 - stored * 6));
+        EXPECT_EQ(printed(plant).size(), stored);
+        EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")), lost);
+        form()->dispatch().unit(1).queue.up_data(1);
+        if (!fault.has_failed())
+            break;
+    }
+    EXPECT_GE(lost, 5);
+}
+
+class Reports : public testing::Test, public ConsoleDesk {};
+
+TEST_F(Reports, NeverDisturbTheDispatcherAndAreHandledWhileAQuestionIsOpen) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    press(Qt::Key_Down);
+    press(Qt::Key_F5);
+    type("90");
+    panel->start_load();
+    EXPECT_EQ((L{focused(), box("Text22"), box("Text8")}), (L{"Text22", "90", "2"}));
+    EXPECT_EQ(plans()->currentIndex().row(), 1);
+
+    dialogs.yes("1번 판넬로", [&](QMessageBox&) { panel->start_load(); });
+    type("\n\n");
+    EXPECT_EQ(tickets(), (L{"1|1|1234|6.00", "2|1|5678|6.00"}));
+    EXPECT_EQ(queued(), L{"9012"});
+}
+
+TEST_F(Reports, ThatArriveWhileTheConsoleIsBusyStayApartAndInOrder) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    for (const QByteArray& piece :
+         {TestPanel::status(1, 1, '1'), TestPanel::status(1, 1, '2'), TestPanel::status(1, 3, '1')}) {
+        panel->send(piece);
+        QThread::msleep(150); // The console's event loop does not run meanwhile.
+    }
+    EXPECT_TRUE(wait_until([&] { return queued().isEmpty(); }));
+    EXPECT_EQ(tickets().size(), 2);
+}
+
+TEST_F(Reports, ALoadWhosePlanIsGoneIsNamedAndAFailedPrintKeepsItsTicket) {
+    start();
+    enter_order("34");
+    press(Qt::Key_Down);
+    enter_order("56");
+    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 1");
+    QFile::remove(plant.folder().path("print/song10.json"));
+
+    dialogs
+        .ok("예정 1번, 차량 1234, 6.00㎥",
+            [&](QMessageBox&) {
+                EXPECT_THAT(box("text27"), Says("1 호기 송장 발행실패.   확인요."));
+                panel->start_load(); // The unanswered notice holds nothing up.
+            })
+        .error("song10");
+    panel->start_load();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    EXPECT_EQ(tickets(), L{"1|2|5678|6.00"});
+    EXPECT_THAT(box("text27"), Says("송장 1번 인쇄실패"));
+    EXPECT_EQ(queued(), L{});
+}
+
+TEST_F(Reports, NoSlotIsTicketedTwiceAfterAKillAtAnyMomentOfTheIssue) {
+    const QString file = plant.folder().path("madbf/ch_ip1.dbf");
+    for (const bool committed : {true, false}) {
+        start();
+        enter_order("34");
+        QByteArray at_commit;
+        station().nhnd.about_to_run.on(
+            form(), [&](const QString& sql) { at_commit = sql == "COMMIT" ? read_file(file) : at_commit; });
+        panel->start_load();
+        console.reset();
+        write_file(file, at_commit); // The queue as a kill just before, or just after, the commit leaves it.
+        if (!committed)
+            plant.shipping.execute("DELETE FROM songjang");
+
+        start();
+        EXPECT_EQ(queued(), L{"1234"});
+        EXPECT_EQ(box("text27").contains("송장 1번은 저장되었으나"), committed);
+        panel->start_load();
+        EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+        EXPECT_EQ(queued(), L{});
+    }
+}
+
+TEST_F(Reports, NoiseHalfFramesAndALostLineChangeNothing) {
+    start();
+    enter_order("34");
+    panel->report("   ");
+    EXPECT_EQ(box("text27"), "1 호기 판넬에서 이상한 내용이 왔습니다.");
+    panel->report(TestPanel::status(1, 2, '1').left(12));
+    panel->report(TestPanel::status(1, 2, '1').mid(12));
+    panel->report(TestPanel::status(3, 3, '1'));
+    EXPECT_EQ(box("text27"), " 000000000103031");
+    form()->dispatch().link().OnComm(form()->dispatch().unit(1), {});
+    EXPECT_THAT(day_log(plant), Says("event1-0 rcv:" + TestPanel::status(3, 3, '1') + "->"));
+
+    panel->send(QByteArray("\xFF\x00\x80garbage\r\n", 12).repeated(250'000), 0);
+    QTest::qWait(100);
+    panel.reset();
+    EXPECT_TRUE(wait_until([&] { return box("text33") == "1호기 통신선이 끊어졌습니다!"; }));
+    dialogs.ok("포트가 닫혀");
+    click(find(form(), "Label9"));
+    EXPECT_EQ(queued(), L{"1234"});
+    EXPECT_EQ(tickets(), L{});
+}
+
+TEST_F(Reports, ThePanelSimulatorBatchesWhatTheConsoleSends) {
+    QProcess simulator;
+    simulator.start(BUILD_FOLDER "/bin/panel-sim", {"--batch-seconds", "0.7", "--link", plant.folder().path("panel1")});
+    ASSERT_TRUE(simulator.waitForReadyRead());
+    plant.set_ini("devices", "COM1", "panel1");
+    start();
+    enter_order("34");
+    EXPECT_TRUE(wait_until([&] { return box("text27") == "다음차 생산가능!"; }));
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_THAT(simulator.readAll(), Says("holds 1: mix 1001, 6.00 m3, truck 1234, SITE A"));
+    console.reset();
+    simulator.kill();
+    simulator.waitForFinished();
+}
+
+} // namespace
+} // namespace remicon
