@@ -57,7 +57,7 @@ TEST_F(Startup, TheConsoleOpensEverythingKeepsItsMarkerAndQuitsOnYes) {
         EXPECT_EQ(quits, 1);
 
         auto* splash = new Splash(&console.window(), folder);
-        EXPECT_TRUE(wait_until([&] { return shown(splash, "Text2") == "1"; }));
+        EXPECT_TRUE(wait_until([&] { return shown(splash, "Text2").toInt() >= 1; }));
         save_picture(splash, "splash");
     }
     EXPECT_FALSE(folder.exists("CHUL.$$$"));

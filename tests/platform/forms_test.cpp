@@ -129,5 +129,128 @@ TEST_F(Forms, TheBrowseWindowEditsAddsAndDeletesInARealTable) {
     EXPECT_EQ(lines_of(LocalTable(path), {etc::name_tel, etc::edit1}), QStringList{"새 이름|N"});
 }
 
+TEST_F(Forms, ABoxRefusesWhatWouldBeMisreadOrCutLater) {
+    auto *number = new TextBox("number", volume), *mix = new TextBox("mix", 5, "X-XXX");
+    show(Across{number, mix});
+    type("6,");
+    EXPECT_EQ(number->text(), "6") << "6,5 must not become 65";
+    type_into(&window, "number", "-12.5");
+    EXPECT_EQ(number->number(), -1.5_m3) << "the sign takes a place";
+    type_into(&window, "mix", "1가나다");
+    EXPECT_EQ(mix->string(), "1-가");
+}
+
+TEST_F(Forms, ABoundBoxNeverStoresIntoAnotherRow) {
+    list.load({row("01"), row("02")});
+    show(Across{(new TextBox("bound", name))->bound_to(list), new TextBox("next", 2)});
+    type("김기사");
+    list.load({row("02")});
+    dialogs.error("지워졌습니다");
+    type("\n");
+    EXPECT_EQ(lines_of(list, {code, name}), QStringList{"02|"});
+}
+
+TEST_F(Forms, AClickDoesNothingWhileTheBoxRefusesToBeLeft) {
+    constexpr Date day{"day"};
+    Cursor days{{code, day}, {code}};
+    days.load({days.blank_row().set(code, "01"), days.blank_row().set(code, "02")});
+    auto* grid = new Grid("grid1");
+    grid->bind(days, {{"코드", code}});
+    show(Across{(new TextBox("day", day))->bound_to(days), grid});
+    type("20260231");
+    dialogs.ok("올바르지 않습니다");
+    click_cell(grid, 1, 0);
+    EXPECT_EQ(days.position(), 0);
+    EXPECT_EQ(focused(), "day");
+
+    type_into(&window, "day", "20260228");
+    click_cell(grid, 1, 0);
+    EXPECT_EQ(days.position(), 1);
+}
+
+TEST_F(Forms, AMoveFromCodeSurvivesDialogsAndSkipsADisabledControl) {
+    auto *a = new TextBox("a", 4), *b = new TextBox("b", 4), *c = new TextBox("c", 4);
+    show(Across{a, b, c});
+    for (TextBox* box : {a, b, c})
+        log_moves(box);
+    a->left.on(a, [&] {
+        tell(a, "찾기");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    });
+    dialogs.ok("찾기");
+    focus(b);
+    a->setEnabled(false);
+    focus(a);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(log, (QStringList{"leave a", "enter b", "leave b", "enter c"}));
+}
+
+TEST_F(Forms, AGridEditStaysOverItsRowAndKeepsTheKeyboard) {
+    list.load({row("01"), row("02")});
+    auto* grid = new Grid("grid1");
+    grid->bind(list, {GridColumn{"이름", name}.editable()});
+    grid->cell_edited.on(grid, [&](CellEdit&) { tell(grid, "저장"); });
+    show(Across{grid, new TextBox("next", 2)});
+
+    type("김");
+    list.go(1);
+    EXPECT_EQ(grid->rowAt(find(grid, "text1")->geometry().center().y()), 0);
+    click(grid->viewport()); // Below the rows.
+    EXPECT_EQ(focused(), "text1");
+    dialogs.ok("저장");
+    type("기사\t");
+    EXPECT_EQ(lines_of(list, {name}), (QStringList{"김기사", ""}));
+    EXPECT_EQ(focused(), "next");
+}
+
+TEST_F(Forms, AGridWalksOverEqualKeysAndGuardsTheCursorsHandlers) {
+    list.load({row("01"), row("01"), row("02")});
+    auto* grid = new Grid("grid1");
+    grid->bind(list, {{"코드", code}});
+    show(grid);
+    press(Qt::Key_Down);
+    list.load(list.select());
+    EXPECT_EQ(list.position(), 1);
+
+    list.moved.on(grid, [] { throw Error(Error::ServerRefused, "안 됩니다"); });
+    dialogs.error("안 됩니다");
+    press(Qt::Key_Down);
+    EXPECT_EQ(grid->currentIndex().row(), 2);
+}
+
+TEST_F(Forms, AFormOutlivesTheDialogThatItRanOverAndAModelessOneDeletesItself) {
+    show(new QWidget);
+    Form kept(&window, "kept", "kept");
+    dialogs.ok("알림", [&](QMessageBox&) {
+        dialogs.form("kept", [&](QWidget&) { kept.accept(); });
+        kept.run();
+    });
+    tell(&window, "알림");
+    EXPECT_EQ(kept.parentWidget(), &window);
+
+    const QPointer<Form> modeless = new Form(&window, "modeless", "modeless");
+    modeless->open_modeless();
+    modeless->accept();
+    EXPECT_TRUE(wait_until([&] { return !modeless; }));
+}
+
+TEST_F(Forms, TheBrowseWindowShowsWhatOthersWriteAndKeepsAMemosLines) {
+    constexpr Memo note{"note"};
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("t.dbf");
+    LocalTable::create(path, {note}, {Row(Structure{note}).set(note, "a\r\nb")});
+    LocalTable table(path), other(path);
+    show(new QWidget);
+    dialogs.form("browse", [&](QWidget& form) {
+        press(Qt::Key_Backspace);
+        other.append(other.blank_row().set(note, "남의 것"));
+        EXPECT_TRUE(wait_until([&] { return shown_rows(find<Grid>(&form, "grid1")).size() == 2; }));
+        type("c\n");
+        press(Qt::Key_Escape);
+    });
+    BrowseWindow(&window, table, "t").run();
+    EXPECT_EQ(table.first()[note], "a\r\nc");
+}
+
 } // namespace
 } // namespace remicon

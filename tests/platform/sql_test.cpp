@@ -1,4 +1,5 @@
 #include "platform/sql/transaction.h"
+#include "platform/system/files.h"
 #include "support/plant.h"
 
 namespace remicon {
@@ -67,6 +68,67 @@ TEST_P(Server, ATransactionIsAllOrNothingAndRunsAgainAfterACollision) {
     });
     EXPECT_EQ(lines_of(plant.shipping.fetch(table(), "1 = 1 ORDER BY CODE"), {CODE, NUGE}),
               (QStringList{"1|1", "2|0"}));
+}
+
+TEST_P(Server, ATransactionWithARefusedStatementCannotCommit) {
+    EXPECT_TRUE(failure_of([&] {
+        transact(station->nhnd, [&](Transaction& tx) {
+            tx->insert(table(), plan(1));
+            failure_of([&] { tx->execute("no statement"); });
+        });
+    }));
+    plans.append(plan(2));
+    EXPECT_EQ(lines_of(plant.shipping.fetch(table()), {CODE}), QStringList{"2"});
+}
+
+class Odbc : public testing::Test {
+protected:
+    void TearDown() override { qputenv("PLANT_DB_PASSWORD", m_password); }
+    QString refusal(const QString& source, const QString& user = "factory") {
+        const std::optional<Error> error = failure_of([&] { link.connect(Source(source, plant.folder(), user)); });
+        return error ? error->what() : "";
+    }
+
+    Plant plant{Backend::PostgreSQL};
+    Database link;
+
+private:
+    QByteArray m_password = qgetenv("PLANT_DB_PASSWORD");
+};
+
+TEST_F(Odbc, EveryKindOfSourceConnectsWithAnyPassword) {
+    const QString attributes = plant.source("shipping").replace(';', '\n').replace("Server=", "Servername=");
+    const QString ini = plant.folder().path("odbc.ini");
+    write_file(ini, ("[plain]\n" + attributes + "\n[한글]\n" + attributes + "\n").toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    const QString user = "clerk" + QString::number(QCoreApplication::applicationPid());
+    plant.shipping.execute("CREATE ROLE " + user + " LOGIN");
+
+    for (const QString password :
+         {"simple", "a;b=c", "{a}};b", " 100%41+ ", "it's\\\"", "비밀똠", "my.dsn", "server=1"}) {
+        plant.shipping.execute("ALTER ROLE " + user + " PASSWORD $$" + password + "$$");
+        qputenv("PLANT_DB_PASSWORD", password.toUtf8());
+        for (const QString& source : QStringList{"plain", "한글", "DSN=plain", plant.source("shipping")})
+            EXPECT_EQ(refusal(source, user), "") << password.toStdString() << " at " << source.toStdString();
+    }
+    link.disconnect();
+    plant.shipping.execute("DROP ROLE " + user);
+}
+
+TEST_F(Odbc, ALostConnectionFailsEveryStatementAndCommitsNothing) {
+    ASSERT_EQ(refusal(plant.source("shipping")), "");
+    const Row plan = Row(table().structure).set(DATE, plant.clock.today());
+    const int process = link.scalar(Number{"pid", 9}, "SELECT pg_backend_pid()");
+    EXPECT_TRUE(failure_of([&] {
+        transact(link, [&](Transaction& tx) {
+            tx->insert(table(), plan);
+            plant.shipping.execute(QString("SELECT pg_terminate_backend(%1, 10000)").arg(process));
+        });
+    }));
+    EXPECT_TRUE(failure_of([&] { link.insert(table(), plan); }));
+    EXPECT_TRUE(failure_of([&] { link.fetch(table()); }));
+    EXPECT_TRUE(failure_of([&] { transact(link, [&](Transaction& tx) { tx->insert(table(), plan); }); }));
+    EXPECT_TRUE(plant.shipping.fetch(table()).empty());
 }
 
 } // namespace

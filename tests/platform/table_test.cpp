@@ -1,4 +1,5 @@
 #include "platform/system/files.h"
+#include "platform/table/dbf_file.h"
 #include "platform/table/local_table.h"
 #include "support/testing.h"
 
@@ -178,6 +179,31 @@ TEST_F(DbfTable, AKilledWriterLeavesOneWholeVersion) {
         const QString number = table.first()[name];
         ASSERT_EQ(table.size(), 200);
         ASSERT_THAT(lines_of(table, {name, note}), testing::Each(number + "|" + number));
+    }
+}
+
+TEST_F(DbfTable, AnyChangedByteGivesATableOrAnErrorOfOurs) {
+    LocalTable::create(path, all, {row_of("똠방", 6).set(note, "메모").set(stamp, {{2026, 3, 5}, {7, 8}})});
+    const auto overwrite = [](const QString& file, const QByteArray& bytes) { // `write_file` would wait for the disk.
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::ReadWrite) && out.write(bytes) == bytes.size());
+    };
+    for (const QString& file : {path, folder.filePath("t.fpt")}) {
+        const QByteArray good = read_file(file);
+        for (qsizetype at = 0; at < good.size(); ++at) {
+            for (const char byte : {'\0', '\x01', '\x7F', '\xFF', 'C', 'I', 'M', 'N', 'T'}) {
+                overwrite(file, QByteArray(good).replace(at, 1, &byte, 1));
+                const std::optional<Error::Code> code = error_of([&] {
+                    DbfFile table(path);
+                    for (const Row& row : table.rows())
+                        table.append(row);
+                    table.pack();
+                    table.rows();
+                });
+                ASSERT_NE(code, Error::Unexpected) << at;
+            }
+        }
+        overwrite(file, good);
     }
 }
 

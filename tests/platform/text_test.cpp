@@ -54,6 +54,8 @@ TEST(Mask, TakesWhatFitsAndShowsWhatIsStored) {
     for (const auto& [typed, fits] :
          {std::pair{"99.99", true}, {"-6.", true}, {"100", false}, {"1.234", false}, {"1a", false}})
         EXPECT_EQ(Mask("99.99").takes_number(QString(typed)), fits) << typed;
+    for (const auto& [typed, fits] : {std::pair{"1,234", true}, {"12,", true}, {",5", false}, {"1.,5", false}})
+        EXPECT_EQ(Mask("9,999.9").takes_number(QString(typed)), fits) << typed;
     EXPECT_TRUE(Mask("XXXX").takes_text(u"가12"));
     EXPECT_FALSE(Mask("XXXX").takes_text(u"123가"));
     EXPECT_FALSE(Mask("9999").takes_text(u"12a"));

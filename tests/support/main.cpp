@@ -4,9 +4,10 @@
 
 #include <gmock/gmock.h>
 
-// Read by the sanitizers, when they are built in. These libraries keep caches until the process ends.
+// Read by the sanitizers, when they are built in. These libraries keep caches until the process ends,
+// and PostgreSQL's driver loses a result when the server refuses to prepare a statement.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libodbc\nleak:libdbus\nleak:libcups\nleak:<unknown module>\n";
+    return "leak:libfontconfig\nleak:libodbc\nleak:psqlodbc\nleak:libdbus\nleak:libcups\nleak:<unknown module>\n";
 }
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";

@@ -21,6 +21,16 @@ BrowseWindow::BrowseWindow(QWidget* opener, Cursor& table, const QString& title)
         table.locate_key(table.append(table.blank_row()));
         focus(grid);
     });
+    auto* refresh = new Timer("refresh", std::chrono::seconds(2), this);
+    refresh->ticked.on(this, [this, refresh, &table] {
+        if (!isVisible())
+            return;
+        refresh->stop(); // A table that cannot be read is reported once, so that the window can still be closed.
+        table.requery();
+        refresh->start();
+    });
+    refresh->start();
+
     close->pushed.on(this, [this] { accept(); });
     escaped.on(this, [this] { accept(); });
 }

@@ -6,6 +6,7 @@
 namespace remicon {
 
 /// A plain window over a whole table, in which every cell can be edited. Esc or the close box ends it.
+/// What others write to the table shows within two seconds.
 class BrowseWindow : public Form {
 public:
     BrowseWindow(QWidget* opener, Cursor& table, const QString& title);

@@ -3,16 +3,38 @@
 #include <QApplication>
 #include <QInputMethod>
 #include <QPointer>
+#include <QTimer>
 
 namespace remicon {
 namespace {
 
+/// Qt moves the focus before it delivers the mouse press that moved it. When the move is refused, so is the press.
+class PressSwallower : public QObject {
+public:
+    explicit PressSwallower(QWidget* target) : QObject(target) {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(0, this, [this] { // The press comes at once, or it was not the mouse.
+            qApp->removeEventFilter(this);
+            deleteLater();
+        });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !watched->isWidgetType())
+            return false;
+        qApp->removeEventFilter(this);
+        return static_cast<QWidget*>(parent())->isAncestorOf(static_cast<QWidget*>(watched));
+    }
+};
+
 class Tracker : public QObject {
 public:
+    enum class Mover { Toolkit, Program };
+
     explicit Tracker(QWidget* window) : QObject(window) {
         connect(qApp, &QApplication::focusChanged, this, [this, window](QWidget*, QWidget* now) {
             if (now && now->window() == window)
-                move_to(now);
+                move_to(now, Mover::Toolkit);
         });
     }
 
@@ -34,18 +56,22 @@ public:
 
     QWidget* present() const { return m_leaving ? m_leaving : m_present; }
 
-    void move_to(QWidget* widget) {
+    void move_to(QWidget* widget, Mover mover) {
         const QPointer<QWidget> target = outermost_control(widget);
         if (target == m_present || (m_leaving && target == m_passing))
             return;
         if (m_leaving) { // A leave handler is sending the focus somewhere itself.
-            if (target != m_leaving || m_explicit)
+            if (target != m_leaving || mover == Mover::Program)
                 arrive(target);
             return;
         }
         m_passing = target;
+        const QPointer<Tracker> alive = this;
+        m_refused = false;
         if (leave_present() && target)
             arrive(target);
+        else if (alive && m_refused && target && mover == Mover::Toolkit)
+            new PressSwallower(target);
     }
 
     /// Whether the move that is under way may go on.
@@ -62,6 +88,7 @@ public:
         if (m_present)
             return false;
         if (!may_go && left) {
+            m_refused = true;
             m_present = left;
             left->setFocus();
         }
@@ -69,12 +96,14 @@ public:
     }
 
     void focus(QWidget* widget) {
-        m_explicit = true;
+        // The keyboard would stay behind. In a form that is disabled as a whole, `restore_focus` brings it later.
+        if (!widget->isEnabled() && present() && present()->isEnabled())
+            return;
         if (m_leaving)
             m_passing = nullptr;
-        move_to(widget);
-        m_explicit = false;
-        if (m_present == outermost_control(widget))
+        const QPointer<QWidget> alive = widget;
+        move_to(widget, Mover::Program);
+        if (alive && m_present == outermost_control(widget))
             widget->setFocus();
     }
 
@@ -82,7 +111,6 @@ public:
 
 private:
     void arrive(QWidget* target) {
-        m_explicit = false;
         m_present = target;
         if (outermost_control(target->window()->focusWidget()) != target)
             target->setFocus();
@@ -93,7 +121,7 @@ private:
     QPointer<QWidget> m_present;
     QPointer<QWidget> m_leaving; ///< While its leave handler runs.
     QPointer<QWidget> m_passing; ///< Where the focus is bound meanwhile; Qt reports it again after each dialog.
-    bool m_explicit = false;
+    bool m_refused = false;      ///< The last control to be left has kept the focus.
 };
 
 QWidget* neighbour_of(QWidget* control, bool next) {
@@ -121,12 +149,14 @@ void focus(QWidget* control) {
 void focus_neighbour(QWidget* control, bool next) {
     QGuiApplication::inputMethod()->commit(); // A half-composed syllable belongs to the box that is being left.
     Tracker* tracker = Tracker::of(control);
+    const QPointer<QWidget> from = Tracker::outermost_control(control); // A grid's editor goes when it is left.
     if (tracker) {
         tracker->start_keyboard_move();
         if (!tracker->leave_present())
             return;
     }
-    focus(neighbour_of(Tracker::outermost_control(control), next));
+    if (from)
+        focus(neighbour_of(from, next));
 }
 
 QWidget* focused_control(const QWidget* inside) {

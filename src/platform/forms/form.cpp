@@ -80,6 +80,8 @@ int run_modal(QDialog& dialog) {
     QPointer<QWidget> before = QApplication::activeModalWidget();
     if (!before)
         before = QApplication::activeWindow();
+    const QPointer<QDialog> alive = &dialog;
+    const QPointer<QWidget> owner = dialog.parentWidget();
     // Over another dialog it must belong to that one, or a window manager may stack it out of reach.
     if (before && before->isModal() && before->isEnabled() && dialog.parentWidget() != before)
         dialog.setParent(before, dialog.windowFlags());
@@ -88,7 +90,9 @@ int run_modal(QDialog& dialog) {
             dialog.activateWindow();
     });
     const int result = dialog.exec();
-    if (QWidget* next = before && before->isVisible() ? before.data() : dialog.parentWidget())
+    if (alive && dialog.parentWidget() != owner) // Or it would be deleted with that other dialog.
+        dialog.setParent(owner, dialog.windowFlags());
+    if (QWidget* next = before && before->isVisible() ? before : owner)
         next->activateWindow();
     return result;
 }

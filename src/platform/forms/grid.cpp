@@ -235,10 +235,12 @@ void Grid::operator_goes_to(int row, int column) {
     if (!leave() || !rows())
         return;
     m_model->current_column = column;
-    if (other_row)
-        rows()->locate_key(target);
+    const bool in_place = row < rows()->size() && rows()->key_of(rows()->at(row)) == target; // Keys may repeat.
+    const bool moved =
+        !other_row || guard(this, [&] { in_place ? rows()->go(row) : void(rows()->locate_key(target)); });
     follow_cursor(true);
-    guard(this, [this] { cell_moved.raise(); });
+    if (moved)
+        guard(this, [this] { cell_moved.raise(); });
 }
 
 void Grid::enter() {
@@ -283,8 +285,15 @@ void Grid::editor_key(KeyPress& press) {
 }
 
 void Grid::place_editor() {
-    if (m_editor)
-        m_editor->setGeometry(visualRect(currentIndex()).adjusted(-1, -1, 1, 1));
+    if (!m_editor || !rows())
+        return;
+    // The program may have made another row current; the box stays over the row that it will change.
+    const auto is_edited = [&](int row) { return rows()->key_of(rows()->at(row)) == m_edited_key; };
+    int row = rows()->position();
+    if (row < 0 || !is_edited(row))
+        for (int each = 0; each < rows()->size(); ++each)
+            row = is_edited(each) ? each : row;
+    m_editor->setGeometry(visualRect(m_model->index(row, current_column())).adjusted(-1, -1, 1, 1));
 }
 
 void Grid::drop_edit() {
@@ -308,7 +317,7 @@ bool Grid::commit() {
     const std::optional<Value> typed = m_editor->is_edited() ? std::optional(m_editor->value()) : std::nullopt;
     drop_edit();
     return !typed || guard(this, [&] {
-        const std::optional<Row> row = rows()->find_key(m_edited_key);
+        const std::optional<Row> row = rows() ? rows()->find_key(m_edited_key) : std::nullopt;
         if (!row)
             throw Error(Error::RowGone, "고치려는 자료가 지워졌습니다.", edited.caption + " 저장");
         CellEdit edit{index, *row, *row};
@@ -387,7 +396,7 @@ void Grid::contextMenuEvent(QContextMenuEvent* event) {
 void Grid::focusInEvent(QFocusEvent* event) {
     QAbstractScrollArea::focusInEvent(event); // QTableView would make the first row current.
     viewport()->update();
-    if (m_editor && event->reason() != Qt::MouseFocusReason)
+    if (m_editor)
         m_editor->setFocus();
 }
 

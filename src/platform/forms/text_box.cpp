@@ -101,6 +101,7 @@ TextBox* TextBox::bound_to(Cursor& cursor) {
 
 void TextBox::show_bound_value() {
     const std::optional<Row> row = m_cursor->current();
+    m_shown_key = row ? std::optional(m_cursor->key_of(*row)) : std::nullopt;
     const bool held = row && row->structure().has(m_field);
     if (held) // The table that is really there knows the width best.
         m_field = row->structure().fields()[row->structure().position(m_field)];
@@ -122,7 +123,7 @@ Value TextBox::value() const {
     if (m_field.type() == Type::Text && !inputMask().isEmpty() &&
         displayText() == QString(m_mask.pattern()).replace(u'9', u' ').replace("X", " ", Qt::CaseInsensitive))
         return QString();
-    return m_field.parse(displayText()).value_or(m_field.blank());
+    return m_field.parse(content()).value_or(m_field.blank());
 }
 
 void TextBox::set_value(const Value& value) {
@@ -134,7 +135,7 @@ void TextBox::set_value(const Value& value) {
     if (const QString wanted = in_place ? qt_mask(m_mask) : QString(); wanted != inputMask())
         setInputMask(wanted);
     setText(shown);
-    m_set_text = displayText();
+    m_set_text = content();
     setCursorPosition(0);
     if (hasFocus() && !isReadOnly())
         selectAll();
@@ -157,12 +158,17 @@ QDate TextBox::date() const {
 bool TextBox::takes(QString& typed) const {
     if (typed == m_set_text || isReadOnly())
         return true;
-    if (m_field.type() == Type::Number)
+    if (m_field.type() == Type::Number) {
+        if (typed.size() > 1 && typed.startsWith(u',')) // The digit before a separator has been deleted.
+            typed.remove(0, 1);
         return m_mask.takes_number(typed);
+    }
     if (m_field.type() != Type::Memo && printable(typed) != typed)
         return false;
-    if (!inputMask().isEmpty() || m_field.type() != Type::Text)
+    if (m_field.type() != Type::Text)
         return encodable(typed);
+    if (!inputMask().isEmpty()) // Qt counts characters, not bytes.
+        return byte_width(trim_right(typed)) <= std::max(m_field.width(), byte_width(m_mask.pattern()));
     if (byte_width(typed) > m_field.width()) {
         if (cursorPosition() < typed.size())
             return false; // Typing in the middle must not push the end out.
@@ -174,13 +180,16 @@ bool TextBox::takes(QString& typed) const {
 bool TextBox::commit() {
     if (!m_cursor || !is_edited())
         return true;
-    const std::optional<Value> typed = m_field.parse(displayText());
+    const std::optional<Value> typed = m_field.parse(content());
     if (!typed) {
         tell(this, "입력한 값이 올바르지 않습니다: " + displayText(), "확인", Icon::Warning);
         return false;
     }
     const bool stored = guard(this, [&] {
-        const std::optional<Row> row = m_cursor->current();
+        // A re-read may have made another row current since typing began.
+        const std::optional<Row> row = m_shown_key ? m_cursor->find_key(*m_shown_key) : m_cursor->current();
+        if (!row && m_shown_key)
+            throw Error(Error::RowGone, "고치려는 자료가 지워졌습니다.", m_field.name() + " 저장");
         if (!row)
             throw Error(Error::TableNotOpen, "입력한 값을 저장할 자료가 없습니다.", m_field.name() + " 저장");
         m_cursor->update(*row, Row(*row).set_value(m_field, value()));
@@ -218,7 +227,8 @@ QSize TextBox::minimumSizeHint() const {
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
     KeyPress press(*event);
-    if (!guard(this, [&] { key_pressed.raise(press); }) || press.taken)
+    const QPointer<TextBox> alive = this; // A grid's editor can go while a handler's dialog is open.
+    if (!guard(this, [&] { key_pressed.raise(press); }) || press.taken || !alive)
         return;
     if (press.take(Qt::Key_Return) || press.take(Qt::Key_Down))
         focus_neighbour(this);
@@ -247,8 +257,10 @@ void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
+    const QPointer<TextBox> alive = this;
     guard(this, [this] { double_clicked.raise(); });
-    m_in_double_click = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); // Else a dialog took the release.
+    if (alive) // With the button up, a dialog has taken the release.
+        m_in_double_click = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
 }
 
 void TextBox::contextMenuEvent(QContextMenuEvent* event) {

@@ -42,7 +42,7 @@ public:
     QDate date() const;
     void set_blank() { set_value(m_field.blank()); }
     /// Whether the operator has changed the text since the program last set it.
-    bool is_edited() const { return displayText() != m_set_text; }
+    bool is_edited() const { return content() != m_set_text; }
     /// Stores a bound box's edit now. False when the text is no value or the table refused it; that has been shown.
     bool commit();
 
@@ -70,6 +70,8 @@ protected:
 
 private:
     class Validator;
+    /// With a mask's blanks and literals; otherwise as it is held, a memo's line breaks included.
+    QString content() const { return inputMask().isEmpty() ? text() : displayText(); }
     bool takes(QString& typed) const;
     void show_bound_value();
     void paint_background();
@@ -79,6 +81,7 @@ private:
     Value m_set_value;
     QString m_set_text;
     QPointer<Cursor> m_cursor;
+    std::optional<Key> m_shown_key; ///< Of the row that a bound box shows.
     QColor m_focus_colour;
     QColor m_idle_colour;
     int m_width = 0;

@@ -67,10 +67,12 @@ void Database::connect(const Source& source, Opening opening) {
     m_connection = QUuid::createUuid().toString();
     try {
         QSqlDatabase link = QSqlDatabase::addDatabase(source.is_sqlite() ? "QSQLITE" : "QODBC", m_connection);
-        link.setDatabaseName(source.is_sqlite() ? source.sqlite_path() : source.odbc_connection_string(password));
+        const Source::OdbcLogin login =
+            source.is_sqlite() ? Source::OdbcLogin{source.sqlite_path()} : source.odbc_login(password);
+        link.setDatabaseName(login.database_name);
         link.setConnectOptions(source.is_sqlite() ? "QSQLITE_BUSY_TIMEOUT=5000"
                                                   : "SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=5");
-        if (!link.open()) {
+        if (!link.open({}, login.password)) {
             QString reason = reason_of(link.lastError());
             throw failure(password.isEmpty() ? reason : reason.replace(password, "***"));
         }
@@ -113,6 +115,7 @@ void Database::require_connection(const Sql& sql) const {
 
 QSqlQuery Database::run(const Sql& sql, const Parameters& parameters) {
     require_connection(sql);
+    const bool spoilt_before = std::exchange(m_spoilt, true);
     about_to_run.raise(sql.text);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
@@ -125,6 +128,7 @@ QSqlQuery Database::run(const Sql& sql, const Parameters& parameters) {
     }
     if (!done)
         throw Error(code_of(query, m_dialect), reason_of(query.lastError()), sql.text, sql.where);
+    m_spoilt = spoilt_before;
     return query;
 }
 
@@ -219,9 +223,13 @@ void Database::begin() {
     else if (!link.transaction())
         throw Error(Error::ServerRefused, reason_of(link.lastError()), "BEGIN");
     m_in_transaction = true;
+    m_spoilt = false;
 }
 
 void Database::commit() {
+    // Depending on the driver's settings, the server would keep half of the work, or none, and report success.
+    if (m_spoilt)
+        throw Error(Error::ServerRefused, "서버가 거절한 명령이 있어 저장하지 않았습니다.", "COMMIT");
     about_to_run.raise("COMMIT");
     QSqlDatabase link = QSqlDatabase::database(m_connection, false);
     if (!link.commit())

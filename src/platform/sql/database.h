@@ -80,6 +80,7 @@ private:
     QString m_connection;
     Dialect m_dialect = Other;
     bool m_in_transaction = false;
+    bool m_spoilt = false; ///< A statement has failed since the transaction began.
 };
 
 } // namespace remicon

@@ -18,6 +18,17 @@ QString braced(QString value) {
     return plain.match(value).hasMatch() ? value : u'{' + value.replace("}", "}}") + u'}';
 }
 
+/// Qt itself writes "DSN=" before any text that names neither a driver nor a server.
+QString as_database_name(const QString& text) {
+    static const QRegularExpression data_source(R"((?<=^|;)\s*DSN\s*=([^;]*))",
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch named = data_source.match(text);
+    if (!named.hasMatch() || text.contains("DRIVER=", Qt::CaseInsensitive) ||
+        text.contains("SERVER=", Qt::CaseInsensitive))
+        return text;
+    return named.captured(1).trimmed() + u';' + without_attribute(text, "DSN");
+}
+
 } // namespace
 
 Source::Source(const QString& text, const Folder& folder, QString user) : m_text(text), m_user(std::move(user)) {
@@ -26,7 +37,7 @@ Source::Source(const QString& text, const Folder& folder, QString user) : m_text
         m_sqlite_path = folder.path(text.sliced(prefix.size()));
 }
 
-QString Source::odbc_connection_string(const QString& password) const {
+Source::OdbcLogin Source::odbc_login(const QString& password) const {
     const QString user_names = "UID|Username";
     const bool is_name = !m_text.contains(u'=');
     QString text = is_name ? without_attribute(odbc::connection_string(m_text), user_names) : m_text;
@@ -36,7 +47,7 @@ QString Source::odbc_connection_string(const QString& password) const {
         text += u';';
     if (without_attribute(text, user_names) == text)
         text += "UID=" + braced(m_user) + u';';
-    return password.isEmpty() ? text : text + "PWD=" + braced(password) + u';';
+    return {as_database_name(text.chopped(1)), braced(password)};
 }
 
 QString Source::without_password(const QString& text) {

@@ -13,8 +13,11 @@ public:
     bool is_sqlite() const { return !m_sqlite_path.isEmpty(); }
     const QString& sqlite_path() const { return m_sqlite_path; }
     const QString& user() const { return m_user; }
-    /// Holds the password: only for the driver.
-    QString odbc_connection_string(const QString& password) const;
+    /// What Qt's ODBC driver is given. The password stays apart: the driver searches the name for words like ".dsn".
+    struct OdbcLogin {
+        QString database_name, password;
+    };
+    OdbcLogin odbc_login(const QString& password) const;
 
     /// A source's text without any password attribute, fit to be stored or shown.
     static QString without_password(const QString& text);

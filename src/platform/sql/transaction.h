@@ -12,6 +12,7 @@ public:
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 
+    /// Throws when one of its statements has failed, even if that failure was caught.
     void commit();
     Database* operator->() { return &m_database; }
 

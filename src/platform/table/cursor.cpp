@@ -207,6 +207,9 @@ void Cursor::relist(const std::optional<Key>& current) {
     });
 
     const std::optional<Key>& wanted = m_follow ? m_follow : current;
+    // Where other programs have left equal keys, the same place is the same row.
+    if (wanted && old_position >= 0 && old_position < size() && key_of(at(old_position)) == *wanted)
+        m_position = old_position;
     for (int position = 0; wanted && position < size() && m_position < 0; ++position)
         if (key_of(at(position)) == *wanted)
             m_position = position;

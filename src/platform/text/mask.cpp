@@ -2,6 +2,8 @@
 
 #include "platform/text/codepage.h"
 
+#include <QRegularExpression>
+
 namespace remicon {
 namespace {
 
@@ -41,9 +43,13 @@ QString Mask::show(const QString& text) const {
 }
 
 bool Mask::takes_number(QStringView typed) const {
-    QString number = typed.trimmed().toString().remove(u',');
+    QString number = typed.trimmed().toString();
+    // Anywhere else a comma is a slip for the point, and 6,5 would be read as 65.
+    static const QRegularExpression grouped(R"(^-?\d[\d,]*(\.\d*)?$)");
+    if (m_pattern.contains(u',') && grouped.match(number).hasMatch())
+        number.remove(u',');
     if (number.startsWith(u'-'))
-        number.remove(0, 1);
+        number[0] = u'0'; // The sign takes a place.
     const QString whole = number.section(u'.', 0, 0), fraction = number.section(u'.', 1);
     if (!all_digits(whole) || !all_digits(fraction))
         return false;
