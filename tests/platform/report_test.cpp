@@ -49,7 +49,10 @@ TEST(Report, BreaksGroupsAndPagesAndSums) {
     ReportLayout layout = grouped_layout();
     const auto texts = [&](const ReportData& report) {
         write_pdf(Document::compose(layout, report), folder.filePath("out.pdf"));
-        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"}).replace(u'\f', " | ").simplified();
+        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"})
+            .remove(u'\1')
+            .replace(u'\f', " | ")
+            .simplified();
     };
     EXPECT_EQ(texts(data()), "head 가람 6 2.5 sub=8.5 1/2 | head 누리 1.25 sub=1.25 all=9.75 2/2 |");
     EXPECT_EQ(texts({.structure = {customer, volume}}), "head all=0 1/1 |");

@@ -137,7 +137,7 @@ void TextBox::set_value(const Value& value) {
     setText(shown);
     m_set_text = content();
     setCursorPosition(0);
-    if (hasFocus() && !isReadOnly())
+    if (window()->focusWidget() == this && !isReadOnly()) // Also just after a dialog, while the window is not active.
         selectAll();
 }
 
