@@ -192,7 +192,7 @@ TEST_F(Reports, NoiseHalfFramesAndALostLineChangeNothing) {
 
 TEST_F(Reports, ThePanelSimulatorBatchesWhatTheConsoleSends) {
     QProcess simulator;
-    simulator.start(BUILD_FOLDER "/bin/panel-sim", {"--batch-seconds", "0.7", "--link", plant.folder().path("panel1")});
+    simulator.start(program_path("panel-sim"), {"--batch-seconds", "0.7", "--link", plant.folder().path("panel1")});
     ASSERT_TRUE(simulator.waitForReadyRead());
     plant.set_ini("devices", "COM1", "panel1");
     start();
