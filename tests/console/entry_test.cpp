@@ -174,6 +174,27 @@ TEST_F(Console, AnEditFollowsItsOrderOrIsRefused) {
     EXPECT_EQ(queued(), L{"9012"});
 }
 
+TEST_F(Console, AnEditNeverLeavesThePanelWithAnOrderThatTheQueueHasLost) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    panel->frame(2 * 136);
+    dialogs.yes("1번 생산지시를 수정");
+    click_cell(list(), 0, 0, Click::Right);
+    type_into(form(), "Text21", "0\n");
+    confirm_order();
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(panel->frame().mid(20, 4), "5678");
+
+    dialogs.yes("1번 생산지시를 수정");
+    click_cell(list(), 0, 0, Click::Right);
+    type_into(form(), "Text8", "9\n");
+    type_into(form(), "Text22", "56\n");
+    dialogs.yes("1번 판넬로").ok("예정 번호가 없습니다");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(queued(), L{"5678"});
+}
+
 TEST_F(Console, F12HoldsUnit1sFramesBackUntilAUnit1Action) {
     start();
     enter_order("34");

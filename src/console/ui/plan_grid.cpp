@@ -153,7 +153,7 @@ void PlanGrid::validate(int column) {
     if (column == Planned || column == Shipped || column == Trips)
         m_station.zarvo->tot_yejung();
     if (const Text& field = column == State ? STA_TIME : SPC_TIME;
-        (column == State || column == Interval) && !plan[field].isEmpty()) {
+        (column == State || column == Interval) && !plan[field].trimmed().isEmpty()) {
         const bool is_word = column == State && !plan[field].trimmed().front().isDigit();
         m_plans.update(plan, field, is_word ? plan_state::on_hold : QString::number(leading_number(plan[field])));
     }
