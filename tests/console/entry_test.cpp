@@ -271,6 +271,18 @@ TEST_F(Console, APlanChangesStateAndIsDeletedWithItsTicketsOrNotAtAll) {
     EXPECT_EQ((L{box("text27"), box("text1"), box("text2")}), (L{"예정( 1)을 삭제 했습니다.", "14.25", "0.00"}));
 }
 
+TEST_F(Console, ThePlainDeletionSparesAPlanThatHasShipped) {
+    start();
+    enter_order("34");
+    auto* grid = find<PlanGrid>(form(), "grid3");
+    dialogs.yes("삭제 하시겠습니까?", [&](QMessageBox&) { panel->start_load(); }).ok("삭제가 안됩니다.");
+    grid->delete_unshipped();
+    press(Qt::Key_Down);
+    dialogs.yes("삭제 하시겠습니까?");
+    grid->delete_unshipped();
+    EXPECT_EQ(shown_rows(grid, {0}), (L{"1", "3"}));
+}
+
 TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
     plant.shipping.execute(
         "INSERT INTO songjang (DATE, CONO, CNO, NAME, LUBE, BNO, CHEK, CHEK_CONT, TIME) VALUES "

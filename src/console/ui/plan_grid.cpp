@@ -167,6 +167,18 @@ void PlanGrid::set_state(const QString& state) {
     choose_current();
 }
 
+void PlanGrid::delete_unshipped() {
+    const std::optional<Row> plan = m_plans.current();
+    const auto has_shipped = [&] { return m_station.nhnd.refetch(m_plans.table(), *plan).value_or(*plan)[CH] > 0; };
+    if (!plan || (!has_shipped() && !ask(this, "삭제 하시겠습니까?")))
+        return;
+    if (has_shipped()) // Perhaps only since the question opened.
+        return tell(this, "출하량이 있는 것은 삭제가 안됩니다.");
+    m_plans.remove(*plan);
+    m_station.zarvo->tot_yejung();
+    choose_current();
+}
+
 void PlanGrid::delete_current() {
     const std::optional<Row> plan = m_plans.current();
     if (!plan)
