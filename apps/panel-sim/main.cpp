@@ -18,10 +18,12 @@ int main(int argc, char** argv) {
     parser.addOptions({{"unit", "Whose protocol to speak: 1 (default) or 2.", "unit", "1"},
                        {"link", "Also make this symbolic link to the device.", "path"},
                        {"batch-seconds", "How long one batch takes (default 3, at least 0.5).", "seconds", "3"}});
+    parser.addOption({"baud", "The pace of the reports (default 9600); 0 sends each in one piece.", "speed", "9600"});
     parser.process(application);
 
     const std::optional<Error> error = failure_of([&] {
         PseudoTerminal line;
+        line.speed = parser.value("baud").toInt();
         if (const QString link = parser.value("link"); !link.isEmpty()) {
             if (QFileInfo(link).isSymLink())
                 QFile::remove(link);

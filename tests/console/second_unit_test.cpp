@@ -93,7 +93,7 @@ TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff)
 
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {
     QProcess simulator;
-    simulator.start(program_path("panel-sim"), {"--unit", "2", "--batch-seconds", "0.5"});
+    simulator.start(program_path("panel-sim"), {"--unit", "2", "--baud", "0", "--batch-seconds", "0.5"});
     ASSERT_TRUE(simulator.waitForReadyRead());
     plant.set_ini("devices", "COM2", simulator.readLine().trimmed());
     start_with_its_row();

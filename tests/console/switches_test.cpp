@@ -11,7 +11,7 @@ class Switches : public testing::Test, public ConsoleDesk {
 protected:
     bool is_shown(const QString& name) { return find(form(), name)->isVisible(); }
     void register_water(const QString& truck) {
-        type_into(form(), "Text22", truck.right(2) + "\n");
+        type_into(form(), "Text22", truck.right(3) + "\n");
         dialogs.yes(truck + "차량을 물차로 등록 합니다.").ok(truck + "호 차량을 물차로 등록하였습니다.");
         click(find(form(), "cmd물차1"));
     }

@@ -11,7 +11,7 @@ namespace remicon {
 
 /// The widths that the entry row shares with the queue list above it.
 namespace entry_width {
-inline constexpr int margin = 24, plan = 32, mix_code = 48, mix = 92, quantity = 54, truck = 48, time = 52;
+inline constexpr int margin = 24, plan = 32, mix_code = 48, mix = 84, quantity = 54, truck = 46, time = 46;
 }
 
 inline constexpr char mortar_hint[] =

@@ -25,7 +25,7 @@ void register_trip(Station& station, EntryRow& row, int unit) {
 
 Button* add_button(EntryRow& row, const QString& name, const QString& caption) {
     auto* button = new Button(name, caption);
-    button->setFixedSize(button->sizeHint().width() - 8, 24);
+    button->setFixedSize(button->sizeHint().width() - 10, 24);
     row.buttons()->addWidget(button);
     return button;
 }
