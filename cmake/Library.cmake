@@ -2,8 +2,10 @@
 # given a description of it to hash instead.
 function(remicon_precompile target)
     target_precompile_headers(${target} PRIVATE ${ARGN})
-    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
-         CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION} ${ARGN}")
+    foreach(ending gch pch)
+        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.${ending}.sum
+             CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION} ${ARGN}")
+    endforeach()
 endfunction()
 
 # Two precompiled headers, so that a library of rules cannot use a widget by accident.
