@@ -1,6 +1,7 @@
 #include "console/ui/console_form.h"
 
 #include "console/ui/hidden_aids.h"
+#include "console/ui/ticket_launchers.h"
 #include "platform/forms/clock_display.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
@@ -24,6 +25,7 @@ ConsoleForm::ConsoleForm(Station& station)
     set_bold(m_message_line);
     lay_out();
     connect_plan_grid();
+    add_ticket_launchers(*m_launchers, *m_plan_grid, station);
     add_hidden_aids(this, station, *m_dispatch);
     m_dispatch->status_changed.on(
         this, [this](int unit, const QString& text) { m_units[unit - 1].status_line->set_string(text); });
