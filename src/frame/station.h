@@ -28,6 +28,12 @@ struct IssueModes {
     bool any() const { return any_ticket_mode() || 귀착작업; }
 };
 
+/// What the aggregate and cement pickers, and the loading of a plan, hand to the next plan save.
+struct PlanCarriers {
+    QString ggno, ssno;
+    int ffly = 0, sslag = 0, ssc = 0, ssilc = 0;
+};
+
 /// The dates that the period views read.
 struct Period {
     QDate start_date1, end_date1; ///< The report period.
@@ -69,6 +75,7 @@ public:
     bool work;
     bool 송장인쇄 = true; ///< Whether tickets are printed.
     IssueModes modes;
+    PlanCarriers carriers;
     Decimal bp_cnt, bp_cnt2;
     /// The day log; its name keeps the day on which the station started.
     QString lcsefname;
