@@ -73,7 +73,8 @@ void take_buffer(Row& ticket, const Row& buffer) {
     const Row stored = ticket;
     ticket.copy_shared(buffer);
     for (const Field& field : stored.differences(ticket))
-        if (field.type() == Type::Text && Value(printable(std::get<QString>(stored.value(field)))) == ticket.value(field))
+        if (field.type() == Type::Text &&
+            Value(printable(std::get<QString>(stored.value(field)))) == ticket.value(field))
             ticket.copy(stored, {field});
 }
 

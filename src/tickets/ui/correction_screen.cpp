@@ -13,18 +13,27 @@ using namespace songjang;
 
 CorrectionScreen::CorrectionScreen(Station& station, QWidget* opener)
     : DayListForm(station, opener, "sujung",
-                  {{CONO, {CONO}}, {CODE, {CODE, CONO}}, {SCODE, {SCODE}}, {SAHO, {SAHO}}, {HCODE, {HCODE}},
-                   {HYUN, {HYUN}}, {TIME, {TIME}}, {CNO, {CNO}}, {BCODE, {}}, {BHAP, {}}, {NAME, {}}, {BNO, {}}}),
+                  {{CONO, {CONO}},
+                   {CODE, {CODE, CONO}},
+                   {SCODE, {SCODE}},
+                   {SAHO, {SAHO}},
+                   {HCODE, {HCODE}},
+                   {HYUN, {HYUN}},
+                   {TIME, {TIME}},
+                   {CNO, {CNO}},
+                   {BCODE, {}},
+                   {BHAP, {}},
+                   {NAME, {}},
+                   {BNO, {}}}),
       m_counted_truck(new TextBox("Text100", CNO)) {
     Button* return_load = button("Command2", "회차(F2)", Correction::Return);
     Button* reprint = button("Command3", "재발행(F3)", Correction::Reprint);
     Button* trip_only = button("Command8", "탕수수정(F6)", Correction::TripOnly);
     Button* leave = quit_button();
-    lay_out(Across{return_load, reprint, button("Command4", "수정발행(F4)", Correction::Modify),
-                   button("Command5", "삭제(Del)", Correction::Delete),
-                   button("Command6", "복구(Ins)", Correction::Restore),
-                   button("Command7", "호기수정(F5)", Correction::SwapUnit), trip_only, m_counted_truck, stretch(),
-                   leave});
+    lay_out(Across{
+        return_load, reprint, button("Command4", "수정발행(F4)", Correction::Modify),
+        button("Command5", "삭제(Del)", Correction::Delete), button("Command6", "복구(Ins)", Correction::Restore),
+        button("Command7", "호기수정(F5)", Correction::SwapUnit), trip_only, m_counted_truck, stretch(), leave});
     return_load->setHidden(station.config.is_status_station());
     trip_only->hide();
     m_counted_truck->hide();
@@ -57,8 +66,9 @@ void CorrectionScreen::set_up_list() {
     m_tickets.set_order({CONO});
     m_tickets.requery();
     std::vector<GridColumn> columns;
-    for (const Field& field : Fields{CONO, CODE, SCODE, SAHO, HCODE, HYUN, BCODE, BHAP, LUBE, NUGE2, TIME, CNO, NAME,
-                                     NUGE1, BNO, GOL, SIMEN, MOLTAL, M_BCODE, M_BHAP, MOLLUBE, CHEK_CONT, REMK})
+    for (const Field& field :
+         Fields{CONO, CODE,  SCODE, SAHO, HCODE, HYUN,   BCODE,   BHAP,   LUBE,    NUGE2,     TIME, CNO,
+                NAME, NUGE1, BNO,   GOL,  SIMEN, MOLTAL, M_BCODE, M_BHAP, MOLLUBE, CHEK_CONT, REMK})
         columns.push_back(column_of(field));
     m_grid->bind(m_tickets, columns);
     mark_column(0);

@@ -28,10 +28,10 @@ DivertForm::DivertForm(Station& station, QWidget* opener)
                 shown("차번", "Text23", CNO, "9999"), shown("기사명", "Text24", NAME),
                 shown("시간", "Text25", TIME, "XXXX"), shown("호기", "Text26", BNO, "9")},
                3));
-    QWidget* target = framed("보낼 예정", Across({labelled("예정번호", m_target), labelled("시간", m_time),
-                                                  labelled("확인", confirmation),
-                                                  new Label("hint", "확인 칸에서 Enter: 발행,  다른 키: 취소"), stretch()},
-                                                 14));
+    QWidget* target = framed(
+        "보낼 예정", Across({labelled("예정번호", m_target), labelled("시간", m_time), labelled("확인", confirmation),
+                             new Label("hint", "확인 칸에서 Enter: 발행,  다른 키: 취소"), stretch()},
+                            14));
     Down{load, target}.fill(this);
     start_in(m_target);
     confirmation->key_pressed.on(this, [this](KeyPress& press) { confirmation_key(press); });

@@ -3,6 +3,7 @@
 #include "schema/ticket_status.h"
 #include "tickets/plan_corrections.h"
 #include "tickets/ui/ticket_look_ups.h"
+#include "vehicles/ui/vehicle_form.h"
 
 namespace remicon {
 
@@ -10,20 +11,31 @@ using namespace songjang;
 
 EditableScreen::EditableScreen(Station& station, QWidget* opener)
     : DayListForm(station, opener, "sujung1",
-                  {{CONO, {CONO}}, {CODE, {CODE}}, {SCODE, {SCODE}}, {SAHO, {SCODE}}, {HCODE, {HCODE}}, {HYUN, {HCODE}},
-                   {BCODE, {BCODE}}, {BHAP, {BHAP}}, {TIME, {TIME}}, {CNO, {CNO}}, {NAME, {NAME}}, {BNO, {BNO, CONO}}}) {
+                  {{CONO, {CONO}},
+                   {CODE, {CODE}},
+                   {SCODE, {SCODE}},
+                   {SAHO, {SCODE}},
+                   {HCODE, {HCODE}},
+                   {HYUN, {HCODE}},
+                   {BCODE, {BCODE}},
+                   {BHAP, {BHAP}},
+                   {TIME, {TIME}},
+                   {CNO, {CNO}},
+                   {NAME, {NAME}},
+                   {BNO, {BNO, CONO}}}) {
     const auto button = [this](const QString& name, const QString& caption, Correction correction) {
         auto* made = new Button(name, caption);
         made->pushed.on(this, [this, correction] { del_input(m_station, this, correction); });
         return made;
     };
-    QWidget* never_shown = Across{button("Command6", "복구(Ins)", Correction::Restore),
-                                  button("Command7", "호기수정(F5)", Correction::SwapUnit),
-                                  button("Command8", "탕수수정(F6)", Correction::TripOnly),
-                                  new Button("Command4", "수정발행(F4)")}
-                               .panel();
+    QWidget* never_shown =
+        Across{button("Command6", "복구(Ins)", Correction::Restore),
+               button("Command7", "호기수정(F5)", Correction::SwapUnit),
+               button("Command8", "탕수수정(F6)", Correction::TripOnly), new Button("Command4", "수정발행(F4)")}
+            .panel();
     Button* leave = quit_button();
-    lay_out(Across{button("Command2", "회차발행", Correction::Return), button("Command3", "재 발 행", Correction::Reprint),
+    lay_out(Across{button("Command2", "회차발행", Correction::Return),
+                   button("Command3", "재 발 행", Correction::Reprint),
                    button("Command5", "삭  제", Correction::Delete), never_shown, stretch(), leave});
     never_shown->hide();
 
@@ -72,8 +84,15 @@ void EditableScreen::enter_pressed() {
     m_grid->drop_edit();
     if (field == TIME.id())
         store(*ticket, Row(*ticket).set(TIME, typed), {TIME}, true);
-    else if (const std::optional<Row> vehicle = look_up_truck(m_station, this, typed))
+    else if (const std::optional<Row> vehicle = vehicle_for(typed))
         store(*ticket, *vehicle, {CNO, NAME}, (*vehicle)[CNO] != (*ticket)[CNO]);
+}
+
+std::optional<Row> EditableScreen::vehicle_for(const QString& typed) {
+    if (const std::optional<Row> vehicle = typed_vehicle(m_station, typed))
+        return vehicle;
+    return pick_vehicle(m_station, this,
+                        {.LOOK_CODE = typed, .car_recno = place_of_vehicle(m_station, ends_with(CNO, typed))});
 }
 
 void EditableScreen::store(const Row& ticket, const Row& edited, Fields fields, bool as_modified) {

@@ -14,6 +14,8 @@ private:
     static std::vector<GridColumn> columns();
     void cell_edited(CellEdit& edit);
     void enter_pressed();
+    /// Nothing when the picker was closed without a choice.
+    std::optional<Row> vehicle_for(const QString& typed);
     void store(const Row& ticket, const Row& edited, Fields fields, bool as_modified);
     void retotal_last_plan();
 };

@@ -83,10 +83,10 @@ QWidget* PlanTicketList::header() {
     };
     TextBox* plan = (new TextBox("Text7", CODE))->display();
     plan->set_number(m_plan);
-    return framed({}, Columns{{"예정코드", plan, "거래처코드", box("Text1", SCODE), "거래처명",
-                               box("Text2", SAHO)->stretching()},
-                              {"", "", "현장코드", box("Text3", HCODE), "현장명", box("Text4", HYUN)->stretching()},
-                              {"", "", "규격코드", box("Text5", BCODE), "규격명", box("Text6", BHAP)->stretching()}});
+    return framed(
+        {}, Columns{{"예정코드", plan, "거래처코드", box("Text1", SCODE), "거래처명", box("Text2", SAHO)->stretching()},
+                    {"", "", "현장코드", box("Text3", HCODE), "현장명", box("Text4", HYUN)->stretching()},
+                    {"", "", "규격코드", box("Text5", BCODE), "규격명", box("Text6", BHAP)->stretching()}});
 }
 
 QWidget* PlanTicketList::console_buttons() {
@@ -98,11 +98,13 @@ QWidget* PlanTicketList::console_buttons() {
             m_reason_box->open(*ticket);
     };
     return Across{button("Command2", "재발행", [this] { correct(Correction::Reprint); }),
-                       button("Command3", "삭제", [this] { correct(Correction::Delete); }),
-                       button("Command4", "수정발행", [this] { correct(Correction::Modify); }),
-                       button("Command5", "회차", ask_reason),
-                       button("Command6", "누계 및 차대수 수정", [this] { renumber(); }), gap(12), grow(m_target),
-                       button("Command7", "전체이동", [this] { move_all(); })}
+                  button("Command3", "삭제", [this] { correct(Correction::Delete); }),
+                  button("Command4", "수정발행", [this] { correct(Correction::Modify); }),
+                  button("Command5", "회차", ask_reason),
+                  button("Command6", "누계 및 차대수 수정", [this] { renumber(); }),
+                  gap(12),
+                  grow(m_target),
+                  button("Command7", "전체이동", [this] { move_all(); })}
         .panel();
 }
 
@@ -110,8 +112,14 @@ Item PlanTicketList::common_buttons() {
     Button* leave = quit_button();
     leave->pushed.on(this, [this] { quit(); });
     return Across{button("Command8", "탕수수정", [this] { correct(Correction::TripOnly); }),
-                  gap(12), m_from, new QLabel("부터"), m_to, new QLabel("까지"),
-                  button("Command9", "인쇄", [this] { reprint_range(); }), stretch(), leave};
+                  gap(12),
+                  m_from,
+                  new QLabel("부터"),
+                  m_to,
+                  new QLabel("까지"),
+                  button("Command9", "인쇄", [this] { reprint_range(); }),
+                  stretch(),
+                  leave};
 }
 
 Button* PlanTicketList::button(const QString& name, const QString& caption, const std::function<void()>& action) {
@@ -124,7 +132,8 @@ void PlanTicketList::grid1_ini() {
     m_station.chul_song.requery();
     Cursor trips(table().structure); // Sorted before it is loaded, so that a row's record number is its place.
     trips.set_order(delivery_order());
-    trips.load(m_station.chul_song.select([this](const Row& row) { return row[CODE] == m_plan && status::is_trip(row); }));
+    trips.load(
+        m_station.chul_song.select([this](const Row& row) { return row[CODE] == m_plan && status::is_trip(row); }));
     myResult.load(trips.select());
 
     const Row first = myResult.empty() ? myResult.blank_row() : myResult.at(0);
@@ -148,7 +157,8 @@ void PlanTicketList::correct(Correction correction, const QString& reason) {
     if (!ticket || (correction != Correction::Modify && !confirm(this, correction)))
         return;
     // A returned load reaches its plan when the list is closed.
-    const CorrectionStyle style{correction == Correction::Return ? CorrectionStyle::LeavePlan : CorrectionStyle::Retotal};
+    const CorrectionStyle style{correction == Correction::Return ? CorrectionStyle::LeavePlan
+                                                                 : CorrectionStyle::Retotal};
     // A print can fail after the status is stored, and the list must still show that.
     m_station.user.attempt([&] { carry_out(m_station, this, *ticket, correction, style, reason); });
     grid1_ini();
@@ -167,7 +177,8 @@ void PlanTicketList::reprint_range() {
     const Rows range = myResult.select([&](const Row& row) { return row.recno >= from && row.recno <= to; });
     m_station.user.attempt([&] {
         for (const Row& ticket : range)
-            if (const TicketChange change = correct_ticket(m_station, ticket, Correction::Reprint, {.trips_only = true});
+            if (const TicketChange change =
+                    correct_ticket(m_station, ticket, Correction::Reprint, {.trips_only = true});
                 !change.refused())
                 reprint_ticket(m_station, change.after);
     });
