@@ -55,6 +55,9 @@ public:
     LocalTable& buffer(int digit) { return digit == 1 ? song_prt : digit == 2 ? song2_prt : song3_prt; }
     /// Takes `bp_cnt` and `bp_cnt2` from the ticket header.
     void read_batch_sizes();
+    /// Whether the station's tables list the rows that are marked deleted. The server keeps no such rows.
+    bool shows_deleted() const { return m_shows_deleted; }
+    void show_deleted(bool shown);
 
     const Role role;
     const Folder folder;
@@ -98,6 +101,7 @@ public:
 private:
     friend class MainFormLock;
     int m_main_form_locks = 0;
+    bool m_shows_deleted = false;
 };
 
 /// Keeps the main form disabled for as long as a child screen lives.
