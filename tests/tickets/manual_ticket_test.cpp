@@ -11,7 +11,8 @@ protected:
     ManualTicket() { start(GetParam()); }
 
     void pick(const QString& picker, int rows_down) {
-        dialogs.form(picker, [rows_down](QWidget&) {
+        dialogs.form(picker, [rows_down](QWidget& form) {
+            focus(find(&form, "grid1"));
             for (int step = 0; step < rows_down; ++step)
                 press(Qt::Key_Down);
             press(Qt::Key_Return);

@@ -16,7 +16,8 @@ DivertForm::DivertForm(Station& station, QWidget* opener)
       m_target(filled("Text27", CODE, "99")), m_time(new TextBox("Text28", TIME, "XXXX")) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     const auto shown = [this](const QString& caption, const QString& name, const Field& field, const Mask& mask = {}) {
-        return captioned(caption, filled(name, field, mask)->display());
+        TextBox* box = filled(name, field, mask)->display();
+        return captioned(caption, box->wide(std::min(box->sizeHint().width(), 200)));
     };
     TextBox* confirmation = filled("Text29", BNO, "9");
     m_time->set_string("-");

@@ -28,11 +28,12 @@ public:
         auto* print_button = new Button("Command1", "송장 인쇄");
         auto* copies = (new TextBox("text26", 2))->display();
         copies->set_string("1");
-        Down({Across{m_title, stretch(), leave}, order_boxes(), Across{grow(load_boxes()), grow(mix_boxes())},
+        Down({Across{m_title, stretch(), leave}, order_boxes(), Across{load_boxes(), grow(mix_boxes())},
               Across{labelled("출하자", (new TextBox("text25", hoching::출하자))->bound_to(station.hoching)), stretch(),
                      copies, print_button}},
              8)
             .fill(this, 12);
+        setMinimumWidth(700);
         show_kind();
         leave->pushed.on(this, [this] { reject(); });
         escaped.on(this, [this] { reject(); });
@@ -95,7 +96,7 @@ private:
                 [this] { guard(this, [this] { m_look_ups.forget_customer_and_site_name(); }); });
         return framed({},
                       Columns{{"일    자", date, "송장번호", box("text23", CONO, "9999")->display()},
-                              {"거래처코드", customer_box(), "거래처명", name_box("text3", SAHO)->wide(400)},
+                              {"거래처코드", customer_box(), "거래처명", name_box("text3", SAHO)},
                               {"현장코드", site, "현장명", name_box("text5", HYUN)}},
                       10);
     }
