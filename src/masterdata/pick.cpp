@@ -28,7 +28,7 @@ Row with_shared_fields(Row row, CodeTable table, const Row& pick) {
 Row plan_with(Row plan, CodeTable table, const Row& pick) {
     if (table == CodeTable::Sites)
         plan.set(yejung::H_TEL, pick[vrel165::D16_TELE]);
-    if (table == CodeTable::Mixes) {
+    if (table == CodeTable::Mixes && !pick[vrel140::D14_CODE].isEmpty()) { // A plan is never left without a mix.
         plan.set(yejung::BCODE, pick[vrel140::D14_CODE]).set(yejung::BHAP, pick[vrel140::D14_NAME]);
         plan.set(yejung::HONHWA, pick[vrel140::HONHWA]);
     }

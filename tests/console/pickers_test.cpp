@@ -30,6 +30,9 @@ TEST_F(ConsolePickers, ThePlanGridPicksIntoItsPlanAndItsHeadersManage) {
     expect_form("ger", "거래처 선택", {Qt::Key_Return});
     type("\n");
     click_cell(plans(), 0, PlanGrid::Mix);
+    station().chul_yejung.update(*station().chul_yejung.current(), yejung::BCODE, "7777");
+    expect_form("bhap", "배합 선택", {Qt::Key_Escape}); // An unlisted mix does not force a pick.
+    type("\n");
     expect_form("bhap", "배합 선택", {Qt::Key_Down, Qt::Key_Return});
     type("\n");
     EXPECT_EQ((L{box("Text16"), focused()}), (L{"2001", "grid3"}));

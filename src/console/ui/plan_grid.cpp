@@ -167,8 +167,13 @@ void PlanGrid::describe_or_pick(Column column, const Row& plan) {
             return tell(this, shipped_already);
     }
     const Text& code = column == Customer ? SCODE : column == Site ? HCODE : column == Aggregate ? GNO : SNO;
-    if (column == Mix || plan[code].trimmed().isEmpty())
-        return pick_for(plan, column, column == Mix ? plan[BCODE] : is_material ? cell_text() : QString(), is_material);
+    if (column == Mix) {
+        // With a code that is not listed Esc would not close the form, and the plan would have to take another mix.
+        const bool listed = m_station.im_baehap.find_key({plan[BCODE]}).has_value();
+        return pick_for(plan, Mix, listed ? plan[BCODE] : QString(), true);
+    }
+    if (plan[code].trimmed().isEmpty())
+        return pick_for(plan, column, is_material ? cell_text() : QString(), is_material);
     m_station.zarvo->show_message(column == Customer ? described(plan, SAHO, S_GER, SCODE, S_TEL)
                                   : column == Site   ? described(plan, HYUN, S_HYUN, HCODE, H_TEL)
                                                      : plan[column == Aggregate ? GOL : SIMEN].trimmed());

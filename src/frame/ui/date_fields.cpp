@@ -31,7 +31,7 @@ DateField::DateField(Station& station, const QString& kind)
     auto* button = Button::with_icon("Command1", "calendar", "달력");
     m_calendar->setObjectName("d1");
     m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    Down{Across{box, button, stretch()}, m_calendar}.fill(this, 0);
+    Down{Across{box, button, stretch()}, m_calendar, stretch()}.fill(this, 0);
     m_calendar->hide();
     lower();
 
