@@ -1,4 +1,3 @@
-#include "console/ui/renumber_box.h"
 #include "console_desk.h"
 #include "platform/text/codepage.h"
 
@@ -138,7 +137,7 @@ TEST_F(Switches, ARenumberedPlanTakesItsTicketsWaterTripsAndOrdersAlong) {
     panel->start_load();
     register_water("9012");
     for (const auto& [typed, refusal] : {std::pair{"", "1부터 99"}, {"2", "이미 있는"}, {"7", ""}}) {
-        find<RenumberBox>(form(), "text18")->start();
+        click(find(form(), "Command7"), Click::Right);
         press(Qt::Key_Backspace);
         if (*refusal)
             dialogs.ok(refusal);

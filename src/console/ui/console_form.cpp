@@ -2,6 +2,7 @@
 
 #include "console/ui/hidden_aids.h"
 #include "console/ui/ticket_header.h"
+#include "console/ui/ticket_launchers.h"
 #include "console/ui/water_buttons.h"
 #include "frame/ui/date_navigator.h"
 #include "platform/forms/clock_display.h"
@@ -88,6 +89,7 @@ void ConsoleForm::add_launchers() {
         m_launchers->addWidget(button);
         return button;
     };
+    add_ticket_launchers(*m_launchers, *m_plan_grid, m_station, [this] { m_renumber->start(); });
     add("Command13", "지정사항")->pushed.on(this, [this] { DesignatedItems(m_station, this).run(); });
     // These three have no action.
     add("Command16", "알림")->setEnabled(false);
