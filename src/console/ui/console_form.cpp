@@ -6,6 +6,7 @@
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
 #include "platform/text/dates.h"
+#include "status/ui/report_screen.h"
 
 namespace remicon {
 namespace {
@@ -48,6 +49,9 @@ void ConsoleForm::lay_out() {
     quit->pushed.on(this, [this] { ask_to_quit(quit_question, Icon::Question); });
     m_date_and_plan_work->addWidget(Label::title("txtWorkDate", date_text(m_station.yydate) + " 자료보기"));
     m_launchers->setSpacing(3);
+    auto* reports = new Button("Command10", "일보인쇄");
+    reports->pushed.on(this, [this] { open_report_screen(m_station, this); });
+    m_launchers->addWidget(reports);
     QWidget* side = Item(m_switches).panel();
     side->setFixedWidth(188);
     QWidget* second_resend = resend_label("Label10", {}, Icon::None);
