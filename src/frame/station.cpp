@@ -54,6 +54,12 @@ void Station::read_batch_sizes() {
     bp_cnt2 = header[hoching::배치수2];
 }
 
+void Station::show_deleted(bool shown) {
+    m_shows_deleted = shown;
+    // Not the queues and the one-record tables: a deleted record there must never reach a panel or a ticket.
+    c_차량일운행.show_deleted(shown);
+}
+
 MainFormLock::MainFormLock(Station& station, bool wanted) : m_station(station), m_held(wanted) {
     if (m_held && m_station.m_main_form_locks++ == 0 && m_station.zarvo)
         m_station.zarvo->set_enabled(false);

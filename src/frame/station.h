@@ -28,6 +28,12 @@ struct IssueModes {
     bool any() const { return any_ticket_mode() || 귀착작업; }
 };
 
+/// What the aggregate and cement pickers, and the loading of a plan, hand to the next plan save.
+struct PlanCarriers {
+    QString ggno, ssno;
+    int ffly = 0, sslag = 0, ssc = 0, ssilc = 0;
+};
+
 /// The dates that the period views read.
 struct Period {
     QDate start_date1, end_date1; ///< The report period.
@@ -49,6 +55,9 @@ public:
     LocalTable& buffer(int digit) { return digit == 1 ? song_prt : digit == 2 ? song2_prt : song3_prt; }
     /// Takes `bp_cnt` and `bp_cnt2` from the ticket header.
     void read_batch_sizes();
+    /// Whether the station's tables list the rows that are marked deleted. The server keeps no such rows.
+    bool shows_deleted() const { return m_shows_deleted; }
+    void show_deleted(bool shown);
 
     const Role role;
     const Folder folder;
@@ -69,6 +78,7 @@ public:
     bool work;
     bool 송장인쇄 = true; ///< Whether tickets are printed.
     IssueModes modes;
+    PlanCarriers carriers;
     Decimal bp_cnt, bp_cnt2;
     /// The day log; its name keeps the day on which the station started.
     QString lcsefname;
@@ -91,6 +101,7 @@ public:
 private:
     friend class MainFormLock;
     int m_main_form_locks = 0;
+    bool m_shows_deleted = false;
 };
 
 /// Keeps the main form disabled for as long as a child screen lives.

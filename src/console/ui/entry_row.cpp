@@ -1,11 +1,13 @@
 #include "console/ui/entry_row.h"
 
+#include "masterdata/ui/pickers.h"
 #include "plans/plan_rules.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
 #include "platform/text/codepage.h"
 #include "schema/sales.h"
+#include "vehicles/ui/vehicle_form.h"
 
 namespace remicon {
 namespace {
@@ -176,20 +178,27 @@ void EntryRow::edit(OrderId order) {
 
 void EntryRow::차번호찾기(const QString& text) {
     std::optional<Row> vehicle = m_station.im_car.find(contains(car::CNO, text.trimmed()));
-    if (!vehicle && !pick_vehicle)
-        return driver->set_blank();
     if (!vehicle)
-        vehicle = pick_vehicle(text.trimmed());
+        vehicle =
+            pick_vehicle(m_station, this, {.LOOK_CODE = text.trimmed(), .car_recno = m_station.im_car.size() + 1});
     truck->set_string(vehicle ? (*vehicle)[car::CNO] : QString());
     driver->set_string(vehicle ? (*vehicle)[car::NAME] : QString());
 }
 
 void EntryRow::규격찾기(const QString& code) {
     std::optional<Row> mix = m_station.im_baehap.find(equals(vrel140::D14_CODE, code.trimmed()));
-    if (!mix && pick_mix)
+    if (!mix)
         mix = pick_mix(code.trimmed());
     mix_code->set_string(mix ? (*mix)[vrel140::D14_CODE] : QString());
     mix_name->set_string(mix ? (*mix)[vrel140::D14_NAME] : QString());
+}
+
+std::optional<Row> EntryRow::pick_mix(const QString& text) {
+    if (m_station.nhnd1.is_connected())
+        return pick_code(m_station, this, CodeTable::Mixes, {.LOOK_CODE = text, .parameter = text});
+    // Shipping goes on without the sales database, and an error dialog at each ratio would hold it up.
+    m_dispatch.say(m_unit, "영업 서버에 연결되어 있지 않아 배합을 찾을 수 없습니다.");
+    return std::nullopt;
 }
 
 void EntryRow::look_up_mortar() {
@@ -199,7 +208,7 @@ void EntryRow::look_up_mortar() {
         m_mortar_quantity->set_blank();
     } else {
         const Rows found = m_station.im_baehap.select(contains(vrel140::D14_NAME, "1:" + ratio));
-        mix = found.size() == 1 ? found.front() : pick_mix ? pick_mix("1:" + ratio) : std::nullopt;
+        mix = found.size() == 1 ? found.front() : pick_mix("1:" + ratio);
     }
     m_mortar_code->set_string(mix ? (*mix)[vrel140::D14_CODE] : QString());
     m_mortar_name->set_string(mix ? (*mix)[vrel140::D14_NAME] : QString());

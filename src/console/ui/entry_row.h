@@ -34,8 +34,6 @@ public:
 
     /// The Enter has been confirmed, and whatever could be queued is.
     Event<> order_entered;
-    /// The register has no such truck, or the mixes no single such mix: the dispatcher has to pick one.
-    std::function<std::optional<Row>(const QString&text)> pick_vehicle, pick_mix;
     /// Where a button goes that acts on the row's truck.
     QBoxLayout* buttons() const { return m_buttons; }
 
@@ -48,6 +46,7 @@ private:
     void fill(const Row& plan, const Proposal& proposal);
     void clear_order();
     void take_typed_plan();
+    std::optional<Row> pick_mix(const QString& text);
     void look_up_mortar();
     void take_mortar_off();
     QString refusal() const;

@@ -1,5 +1,6 @@
 #include "console/ui/plan_grid.h"
 
+#include "masterdata/ui/pickers.h"
 #include "plans/plan_rules.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/layout.h"
@@ -51,6 +52,26 @@ QString described(const Row& plan, const Text& name, const Text& addendum, const
            "  Tel :" + plan[telephone].trimmed() + u')';
 }
 
+constexpr char shipped_already[] = "출하량이 있는 것은 변경이 안됩니다.";
+
+std::optional<CodeTable> code_table_of(PlanGrid::Column column) {
+    switch (column) {
+    case PlanGrid::Customer:
+        return CodeTable::Customers;
+    case PlanGrid::Site:
+        return CodeTable::Sites;
+    case PlanGrid::MixCode:
+    case PlanGrid::Mix:
+        return CodeTable::Mixes;
+    case PlanGrid::Aggregate:
+        return CodeTable::Aggregates;
+    case PlanGrid::Cement:
+        return CodeTable::Cements;
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 PlanGrid::PlanGrid(Station& station) : Grid("grid3"), m_station(station), m_plans(station.chul_yejung) {
@@ -58,6 +79,12 @@ PlanGrid::PlanGrid(Station& station) : Grid("grid3"), m_station(station), m_plan
     cell_moved.on(this, [this] { choose_current(); });
     cell_left.on(this, [this](int column) { validate(column); });
     key_pressed.on(this, [this](KeyPress& press) { cell_key(press); });
+    header_double_clicked.on(this, [this](int column) { manage_codes(static_cast<Column>(column)); });
+    double_clicked.on(this, [this](int column) {
+        const std::optional<Row> plan = m_plans.current();
+        if (plan && column == Aggregate && !m_station.work && !m_station.modes.any_ticket_mode())
+            pick_for(*plan, Aggregate, (*plan)[GNO], false);
+    });
     right_clicked.on(this, [this](int column) {
         if (column == No && m_plans.current()) {
             m_state_buttons->show();
@@ -132,18 +159,44 @@ void PlanGrid::cell_key(KeyPress& press) {
 }
 
 void PlanGrid::describe_or_pick(Column column, const Row& plan) {
-    if (column != Customer && column != Site) {
+    const bool is_material = column != Customer && column != Site;
+    if (is_material) {
         if (m_station.modes.any_ticket_mode())
             return;
         if (plan[CH] > 0)
-            return tell(this, "출하량이 있는 것은 변경이 안됩니다.");
+            return tell(this, shipped_already);
     }
     const Text& code = column == Customer ? SCODE : column == Site ? HCODE : column == Aggregate ? GNO : SNO;
-    if (column == Mix || plan[code].trimmed().isEmpty())
-        return pick_wanted.raise(column);
+    if (column == Mix) {
+        // With a code that is not listed Esc would not close the form, and the plan would have to take another mix.
+        const bool listed = m_station.im_baehap.find_key({plan[BCODE]}).has_value();
+        return pick_for(plan, Mix, listed ? plan[BCODE] : QString(), true);
+    }
+    if (plan[code].trimmed().isEmpty())
+        return pick_for(plan, column, is_material ? cell_text() : QString(), is_material);
     m_station.zarvo->show_message(column == Customer ? described(plan, SAHO, S_GER, SCODE, S_TEL)
                                   : column == Site   ? described(plan, HYUN, S_HYUN, HCODE, H_TEL)
                                                      : plan[column == Aggregate ? GOL : SIMEN].trimmed());
+}
+
+void PlanGrid::pick_for(const Row& plan, Column column, const QString& look_code, bool unshipped_only) {
+    const CodeTable table = *code_table_of(column);
+    const PickRequest request{.HEAD = Head::PlanRow, .LOOK_CODE = look_code, .recpos = m_plans.key_of(plan)};
+    const std::optional<Row> pick = pick_code(m_station, this, table, request);
+    if (!pick)
+        return;
+    // A load may have been ticketed while the form was open.
+    if (unshipped_only && m_station.nhnd.refetch(m_plans.table(), plan).value_or(plan)[CH] > 0)
+        return tell(this, shipped_already);
+    write_back(m_station, table, request, *pick);
+    choose_current(); // The entry rows still hold the old mix and names.
+}
+
+void PlanGrid::manage_codes(Column column) {
+    const std::optional<Row> plan = m_plans.current();
+    const bool from_cell = plan && (column == Aggregate || column == Cement);
+    if (const std::optional<CodeTable> table = code_table_of(column))
+        pick_code(m_station, this, *table, PickRequest::to_manage(from_cell ? this->column(column).text(*plan) : ""));
 }
 
 void PlanGrid::validate(int column) {

@@ -43,12 +43,12 @@ public:
     Event<const Row&> plan_chosen;
     /// F5, F6, F11 or F12, in a cell that passes it on.
     Event<Qt::Key> function_key;
-    /// Enter or a double-click asks for this cell's value to be picked from its code table.
-    Event<Column> pick_wanted;
 
 private:
     void cell_key(KeyPress& press);
     void describe_or_pick(Column column, const Row& plan);
+    void pick_for(const Row& plan, Column column, const QString& look_code, bool unshipped_only);
+    void manage_codes(Column column);
     void validate(int column);
     void set_state(const QString& state);
     void delete_current();

@@ -11,6 +11,7 @@ class QueueList : public Grid {
 public:
     QueueList(Dispatch& dispatch, Unit& unit);
 
+    std::optional<OrderId> selected() const;
     /// Asks whether to delete the selected order.
     void ask_to_delete();
     /// Says on the unit's status line what it is doing. Nothing calls it.
@@ -26,7 +27,6 @@ public:
     bool 생산시작 = false, 다음차생산 = false;
 
 private:
-    std::optional<OrderId> selected() const;
     void list_disp();
     void ask_to_edit();
     void carry_out_request();

@@ -52,6 +52,8 @@ public:
     auto rows() const {
         return m_listed | std::views::transform([this](int index) -> const Row& { return m_rows[index]; });
     }
+    /// Also those that are hidden, in the order in which they were read.
+    const Rows& all_rows() const { return m_rows; }
     Rows select(const Predicate& wanted = {}) const;
     std::optional<Row> find(const Predicate& wanted) const;
     /// Also among the rows that the filter hides.

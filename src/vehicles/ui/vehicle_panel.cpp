@@ -7,6 +7,7 @@
 #include "platform/forms/overlay.h"
 #include "vehicles/trip_table.h"
 #include "vehicles/ui/site_list.h"
+#include "vehicles/ui/vehicle_form.h"
 
 namespace remicon {
 namespace {
@@ -52,7 +53,7 @@ VehiclePanel::VehiclePanel(Station& station) : m_station(station), m_trips(stati
     });
     m_enlarge->pushed.on(this, [this] { toggle_size(); });
     for (Label* label : {title, caption})
-        label->double_clicked.on(this, [this] { register_wanted.raise(true); });
+        label->double_clicked.on(this, [this] { pick_vehicle(m_station, this, {.isEditing = true, .car_recno = 1}); });
 }
 
 void VehiclePanel::float_over(QWidget* main_form) {
@@ -113,7 +114,7 @@ void VehiclePanel::browse() {
 }
 
 void VehiclePanel::mouseDoubleClickEvent(QMouseEvent*) {
-    guard(this, [this] { register_wanted.raise(false); });
+    guard(this, [this] { pick_vehicle(m_station, this); });
 }
 
 } // namespace remicon

@@ -25,9 +25,6 @@ public:
     /// Makes the first vehicle whose number begins with the text the current one.
     void show_vehicle(const QString& number);
 
-    /// A gesture asks for the vehicle register: to manage it (true), or as a plain picker.
-    Event<bool> register_wanted;
-
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
