@@ -87,6 +87,19 @@ TEST_F(ReportScreen, ShowsFootersAndCharts) {
     });
 }
 
+TEST_F(ReportScreen, NarrowsTheLedgerToThePickedTruck) {
+    in_screen([&](QWidget* form) {
+        dialogs.form("car", [](QWidget&) { press(Qt::Key_Return); });
+        type_into(form, "검색차번호", "\n");
+        EXPECT_EQ(shown(form, "검색차번호"), "1111");
+        click(find(form, "summary9"));
+        EXPECT_THAT(shown_rows(find<Grid>(form, "grid1"), {0, 2, 10}),
+                    testing::ElementsAre("1111|03.05|2.20", "1111|03.05|1.10"));
+        type_into(form, "검색차번호", "2222\n");
+        EXPECT_THAT(print(form), testing::Not(Says("2222")));
+    });
+}
+
 TEST_F(ReportScreen, KeepsApprovalBoxesForEachReport) {
     LocalTable stored(office->path_of(seo::file()));
     stored.append(default_approval("GER_SONG_A5").set(seo::man1, "공장장"));

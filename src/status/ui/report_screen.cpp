@@ -12,6 +12,7 @@
 #include "status/ui/bar_chart.h"
 #include "status/ui/period_header.h"
 #include "status/ui/summary_grid.h"
+#include "vehicles/ui/vehicle_form.h"
 
 namespace remicon {
 namespace {
@@ -25,7 +26,7 @@ private:
     Item summary_buttons();
     void date_left(TextBox* box, QDate previous);
     void take_period();
-    void pick_vehicle();
+    void vehicle_left();
     void dis_grid(SummaryCode code);
     void graph(BarChart* chart, const QString& table, const Text& category, const Field& value);
     void print();
@@ -62,7 +63,7 @@ ReportScreen::ReportScreen(Station& station, QWidget* opener)
 
     m_start->left.on(this, [this] { date_left(m_start, m_period.start_date1); });
     m_end->left.on(this, [this] { date_left(m_end, m_period.end_date1); });
-    m_vehicle->left.on(this, [this] { pick_vehicle(); });
+    m_vehicle->left.on(this, [this] { vehicle_left(); });
     station.user.attempt([this] { take_period(); });
 }
 
@@ -126,10 +127,12 @@ void ReportScreen::take_period() {
     m_header->show_totals(m_period, PeriodTotals::read(m_station.nhnd, m_period));
 }
 
-void ReportScreen::pick_vehicle() {
+void ReportScreen::vehicle_left() {
     if (byte_width(m_vehicle->string().trimmed()) >= result::CNO.width())
         return;
-    // PICKER
+    if (const std::optional<Row> pick =
+            pick_vehicle(m_station, this, {.LOOK_CODE = m_vehicle->string(), .car_recno = 1}))
+        m_vehicle->set_string((*pick)[car::CNO]);
 }
 
 void ReportScreen::dis_grid(SummaryCode code) {
