@@ -127,7 +127,7 @@ TEST_F(ReportScreen, KeepsApprovalBoxesForEachReport) {
     EXPECT_THAT(lines_of(stored, {seo::seo, seo::no1}), testing::ElementsAre("GER_SONG_A5|3", "ger_SONG|2"));
 }
 
-TEST(Reports, AllTwelveShowAndPrintAMonthFromTheConsole) {
+TEST(ReportLayouts, AllTwelveShowAndPrintAMonthFromTheConsole) {
     Dialogs dialogs;
     Plant plant(Backend::SQLite, Plant::Sample);
     plant.configure(1, "0");
