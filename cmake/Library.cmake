@@ -1,3 +1,13 @@
+# remicon_precompile(TARGET system headers...). A precompiled header never comes out the same twice, so ccache is
+# given a description of it to hash instead.
+function(remicon_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    foreach(ending gch pch)
+        file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.${ending}.sum
+             CONTENT "${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION} ${ARGN}")
+    endforeach()
+endfunction()
+
 # Two precompiled headers, so that a library of rules cannot use a widget by accident.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 set(core_headers
@@ -9,11 +19,11 @@ set(widget_headers
 
 add_library(pch_core OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(pch_core PRIVATE Qt6::Core)
-target_precompile_headers(pch_core PRIVATE ${core_headers})
+remicon_precompile(pch_core ${core_headers})
 
 add_library(pch_widgets OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_link_libraries(pch_widgets PRIVATE Qt6::Widgets)
-target_precompile_headers(pch_widgets PRIVATE ${widget_headers})
+remicon_precompile(pch_widgets ${widget_headers})
 
 # remicon_library(NAME FOLDER [WIDGETS] USES libraries...): the sources of one folder as one library.
 function(remicon_library name folder)

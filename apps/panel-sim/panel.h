@@ -8,10 +8,10 @@
 
 namespace remicon {
 
-/// Plays unit 1's batching panel. It shares no frame code with the console, so that it can catch the console's errors.
+/// Plays a unit's batching panel. It shares no frame code with the console, so that it can catch the console's errors.
 class Panel : public QObject {
 public:
-    Panel(PseudoTerminal& line, std::chrono::milliseconds batch_time);
+    Panel(PseudoTerminal& line, int unit, std::chrono::milliseconds batch_time);
 
 private:
     struct Order {
@@ -22,11 +22,14 @@ private:
     };
 
     void receive(const QByteArray& bytes);
-    void take_order_frame(const QByteArray& frame);
+    void take_unit1_frame(const QByteArray& frame);
+    void take_unit2_frame(const QByteArray& frame);
+    void hold(std::deque<Order> orders);
     void step();
-    void report(char state);
+    void report(bool finished);
 
     PseudoTerminal& m_line;
+    int m_unit;
     QTimer m_batching;
     QByteArray m_unread;
     std::deque<Order> m_orders;

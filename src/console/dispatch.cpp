@@ -12,6 +12,21 @@ namespace {
 
 constexpr char order_has_left[] = "생산지시가 이미 대기열에서 빠졌습니다.";
 
+/// What a killed run has left for the dispatcher to do. A ticketed order that the panel has batched already would
+/// take the next load's report, and only the dispatcher knows whether it has been batched.
+QString left_over_text(const Queue& queue, const std::vector<int>& unprinted) {
+    for (const Queue::Slot& slot : queue.all()) {
+        if (!Queue::is_issued(slot.row))
+            continue;
+        const int ticket = slot.row[ch_ip::cono];
+        const QString state = std::ranges::count(unprinted, ticket) > 0
+                                  ? "송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요."
+                                  : "송장 %1번은 이미 발행되었습니다. 인쇄를 확인하세요.";
+        return state.arg(ticket) + QString(" 생산한 차이면 %1번 생산지시를 삭제하세요.").arg(queue.slot_of(slot.id));
+    }
+    return {};
+}
+
 } // namespace
 
 Dispatch::Dispatch(Station& station, QObject* parent)
@@ -21,9 +36,11 @@ Dispatch::Dispatch(Station& station, QObject* parent)
 void Dispatch::start() {
     for (Unit* each : {&unit(1), &unit(2)})
         m_station.user.attempt([&] {
-            for (const int number : settle_interrupted_issues(m_station, each->queue))
-                m_station.zarvo->show_message(
-                    each->says(QString("송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요.").arg(number)));
+            const std::vector<int> unprinted = settle_interrupted_issues(m_station, each->queue);
+            if (const QString text = left_over_text(each->queue, unprinted); !text.isEmpty()) {
+                m_station.zarvo->show_message(each->says(text));
+                editlog(m_station, to_codepage(each->says(text)));
+            }
         });
     m_link->open_ports();
 }
@@ -43,7 +60,14 @@ void Dispatch::송장등록(Unit& unit, const Row& order, std::optional<OrderId>
     if (!id)
         return;
     m_link->select(unit);
-    unit.on ? send_or_issue(unit, *id) : offer_ticket(unit, *id);
+    if (!unit.on)
+        return offer_ticket(unit, *id);
+    // An edit that takes the production away sends nothing by itself, and the panel would batch the old order.
+    const bool withdrawn =
+        edited && unit.number == 1 && order[ch_ip::lube].is_zero() && unit.queue.slot_of(*id) <= Queue::panel_slots;
+    send_or_issue(unit, *id);
+    if (withdrawn)
+        m_link->data_send(unit);
 }
 
 std::optional<OrderId> Dispatch::write_order(Unit& unit, const Row& order, std::optional<OrderId> edited) {
@@ -53,6 +77,10 @@ std::optional<OrderId> Dispatch::write_order(Unit& unit, const Row& order, std::
             m_station.zarvo->show_message(QString::number(unit.number) +
                                           "호기 더이상 입력이 안됨니다. 생산이 끝날때까지 기다리세요.");
         return added;
+    }
+    if (Queue::is_free(order)) { // It would leave a gap, and the panel's next report would meet no order.
+        m_station.user.tell("수정하지 못했습니다. 예정 번호가 없습니다.", "확인", Icon::Stop);
+        return std::nullopt;
     }
     const Queue::Rewrite outcome = unit.queue.rewrite(*edited, order);
     if (outcome == Queue::Rewrite::Done)

@@ -30,6 +30,10 @@ public:
     /// Carries out a unit's deferred issue and removal: `prt_chk`, `prt_chk2`.
     void prt_chk(Unit& unit);
 
+    /// Only queues or rewrites. Nothing when that was refused; the dispatcher has been told why.
+    std::optional<OrderId> write_order(Unit& unit, const Row& order, std::optional<OrderId> edited);
+    /// With the link off: asks whether to issue the ticket, and then takes the order and its mortar off the queue.
+    void offer_ticket(Unit& unit, OrderId order);
     /// Issues a ticket for the dispatcher, who is shown the outcome and any failure. True unless it was not stored.
     bool issue_now(Unit& unit, OrderId order);
     /// Gives a report that is being handled up to 3 s to finish.
@@ -42,9 +46,7 @@ public:
 private:
     void load_started(Unit& unit, OrderId order) override;
     void show_status(const Unit& unit, const QString& text) override;
-    std::optional<OrderId> write_order(Unit& unit, const Row& order, std::optional<OrderId> edited);
     void send_or_issue(Unit& unit, OrderId order);
-    void offer_ticket(Unit& unit, OrderId order);
     IssueResult issue(Unit& unit, OrderId order);
     void report_missing_ticket(const Unit& unit, const Row& slot);
 

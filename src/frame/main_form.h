@@ -13,6 +13,8 @@ public:
     virtual void tot_yejung() = 0;
     /// The message line, `text27`.
     virtual void show_message(const QString& text) = 0;
+    /// Where the manual-ticket form says that it has printed. The office station shows that in `text1`.
+    virtual void show_print_message(const QString& text) { show_message(text); }
     /// Puts the focus into the plan grid, `grid3`.
     virtual void focus_plans() = 0;
     virtual void set_enabled(bool enabled) = 0;

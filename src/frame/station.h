@@ -34,6 +34,14 @@ struct PlanCarriers {
     int ffly = 0, sslag = 0, ssc = 0, ssilc = 0;
 };
 
+/// The order last taken in the order panel `주문`.
+struct PendingOrder {
+    QString ii_scode;
+    QDate ii_date;
+    int ii_seq = 0;
+    QString ttasul_cd, ttasul_nm;
+};
+
 /// The dates that the period views read.
 struct Period {
     QDate start_date1, end_date1; ///< The report period.
@@ -79,6 +87,7 @@ public:
     bool 송장인쇄 = true; ///< Whether tickets are printed.
     IssueModes modes;
     PlanCarriers carriers;
+    PendingOrder pending_order;
     Decimal bp_cnt, bp_cnt2;
     /// The day log; its name keeps the day on which the station started.
     QString lcsefname;

@@ -1,6 +1,7 @@
 #include "plans/plan_rules.h"
 
 #include "platform/sql/transaction.h"
+#include "platform/text/codepage.h"
 
 namespace remicon {
 
@@ -18,6 +19,12 @@ QString telephone_and_remarks(const Row& plan) {
     QStringList parts{plan[H_TEL].trimmed(), plan[REMK]};
     parts.removeAll(QString());
     return parts.join(u',');
+}
+
+QString plan_list_item(const Row& plan) {
+    return QStringList{in_places(plan[CODE], 2), pad_right(plan[SAHO], 20), pad_right(plan[HYUN], 20),
+                       left_bytes(plan[BHAP], 12)}
+        .join(u' ');
 }
 
 void delete_plan(Station& station, const Row& plan) {

@@ -16,6 +16,8 @@ bool is_finished(const Row& plan);
 Order by_state_and_number();
 /// The remarks as the plan grids show them, behind the site's telephone number.
 QString telephone_and_remarks(const Row& plan);
+/// A plan as a line of a drop-down list; its number is the first two characters.
+QString plan_list_item(const Row& plan);
 
 /// Deletes a plan with all its tickets, in one transaction, and re-reads the views.
 void delete_plan(Station& station, const Row& plan);

@@ -6,12 +6,24 @@
 #include "platform/system/devices.h"
 #include "platform/text/codepage.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
 
 namespace remicon {
 
 using namespace std::chrono;
+
+namespace {
+
+/// Whether this report makes slot 1 leave the unit's queue.
+bool takes_first_slot(const Unit& unit, const QByteArray& report) {
+    if (unit.number == 2)
+        return report.trimmed().left(10).toUpper().contains('N');
+    return report.size() >= 16 && report[0] == STX && report.mid(11, 2) == "01" && report[15] == '1';
+}
+
+} // namespace
 
 Unit::Unit(int number, LocalTable& table, QObject* owner)
     : number(number), queue(table), line(*new SerialLine("ocomm" + QString::number(number), owner)) {}
@@ -83,8 +95,18 @@ void PlantLink::bp1_send() {
 
 void PlantLink::next_load(Unit& unit) {
     unit.queue.up_data(1);
-    if (unit.queue.slot(1)[ch_ip::lube] > 0)
+    if (unit.queue.slot(1)[ch_ip::lube] > 0 && !has_moved_on(unit))
         data_send(unit);
+}
+
+/// While a preview or a slow printer held a report up, the panel may have begun the next load as well. A frame would
+/// hand it that load a second time, so only the last of the waiting reports is answered.
+bool PlantLink::has_moved_on(Unit& unit) {
+    if (m_handling) // Into the inbox with whatever the line has delivered meanwhile.
+        QCoreApplication::sendPostedEvents(&unit.line, QEvent::MetaCall);
+    return std::ranges::any_of(m_inbox, [&](const auto& waiting) {
+        return waiting.first == &unit && takes_first_slot(unit, waiting.second.bytes);
+    });
 }
 
 void PlantLink::OnComm(Unit& unit, const Burst& burst) {

@@ -65,6 +65,9 @@ public:
     /// Slot 1 leaves the queue, and the panel gets the next three if there is anything to batch.
     void next_load(Unit& unit);
 
+    /// Reports are being handled or wait their turn, so the queues lag behind what the panels have done.
+    bool is_behind() const { return m_handling || !m_inbox.empty(); }
+
     /// A receive event; no bytes is an event with nothing waiting.
     void OnComm(Unit& unit, const Burst& burst);
     /// `bp_comm1` or `bp_comm2`.
@@ -72,6 +75,7 @@ public:
 
 private:
     void handle_next();
+    bool has_moved_on(Unit& unit);
     void log(const Unit& unit, const QByteArray& text);
     void bp_comm1(const QByteArray& report);
     void bp_comm2(const QByteArray& report);

@@ -50,11 +50,12 @@ public:
     void remove(const std::vector<OrderId>& orders);
     /// Any other rearrangement. Free slots fill the queue up again; more than twelve must not be left occupied.
     void change(const std::function<void(Slots&)>& edit);
+    /// For `change`: a row under a new id.
+    Slot new_slot(const Row& row) { return {OrderId(++m_last_id), row}; }
 
     Event<> changed;
 
 private:
-    Slot new_slot(const Row& row) { return {OrderId(++m_last_id), row}; }
     Row mortar_slot(const Row& order) const;
 
     LocalTable& m_table;

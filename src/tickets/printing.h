@@ -4,6 +4,9 @@
 
 namespace remicon {
 
+/// The digit of `song3_prt`, the buffer of the correction screens and the manual-ticket form.
+inline constexpr int manual_buffer = 3;
+
 /// Who asks for a print. They differ in what happens while printing is switched off.
 enum class PrintRoute {
     Automatic, ///< An issue: a preview if config.etc exists.

@@ -174,6 +174,27 @@ TEST_F(Console, AnEditFollowsItsOrderOrIsRefused) {
     EXPECT_EQ(queued(), L{"9012"});
 }
 
+TEST_F(Console, AnEditNeverLeavesThePanelWithAnOrderThatTheQueueHasLost) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    panel->frame(2 * 136);
+    dialogs.yes("1번 생산지시를 수정");
+    click_cell(list(), 0, 0, Click::Right);
+    type_into(form(), "Text21", "0\n");
+    confirm_order();
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(panel->frame().mid(20, 4), "5678");
+
+    dialogs.yes("1번 생산지시를 수정");
+    click_cell(list(), 0, 0, Click::Right);
+    type_into(form(), "Text8", "9\n");
+    type_into(form(), "Text22", "56\n");
+    dialogs.yes("1번 판넬로").ok("예정 번호가 없습니다");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(queued(), L{"5678"});
+}
+
 TEST_F(Console, F12HoldsUnit1sFramesBackUntilAUnit1Action) {
     start();
     enter_order("34");
@@ -248,6 +269,18 @@ TEST_F(Console, APlanChangesStateAndIsDeletedWithItsTicketsOrNotAtAll) {
     click(find(form(), "delete"));
     EXPECT_EQ(tickets(), L{});
     EXPECT_EQ((L{box("text27"), box("text1"), box("text2")}), (L{"예정( 1)을 삭제 했습니다.", "14.25", "0.00"}));
+}
+
+TEST_F(Console, ThePlainDeletionSparesAPlanThatHasShipped) {
+    start();
+    enter_order("34");
+    auto* grid = find<PlanGrid>(form(), "grid3");
+    dialogs.yes("삭제 하시겠습니까?", [&](QMessageBox&) { panel->start_load(); }).ok("삭제가 안됩니다.");
+    grid->delete_unshipped();
+    press(Qt::Key_Down);
+    dialogs.yes("삭제 하시겠습니까?");
+    grid->delete_unshipped();
+    EXPECT_EQ(shown_rows(grid, {0}), (L{"1", "3"}));
 }
 
 TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {

@@ -29,7 +29,7 @@ TEST_P(Road, ALoadGoesFromThePlanRowThroughThePanelToThePrintedTicket) {
     plant.shipping.execute("UPDATE yejung SET YE = 36, CH = 3, NUGE = 1 WHERE CODE = 1");
     plant.shipping.execute(
         "INSERT INTO songjang (DATE, CONO, CODE, CNO, NUGE1, LUBE, BNO) VALUES ('2026-03-05', 57, 1, '9012', 1, 3, '1')");
-    panel->report(TestPanel::status(1, 2, '1'));
+    panel->paced_report(TestPanel::status(1, 2, '1'));
 
     EXPECT_EQ(
         tickets({CONO, 법인코드, SAHO, BHAP, GOL, ORDER_NO, TIME, CNO, NAME, LUBE, NUGE1, NUGE2, BNO, MOLTAL}).last(),
@@ -45,9 +45,9 @@ TEST_P(Road, ALoadGoesFromThePlanRowThroughThePanelToThePrintedTicket) {
     EXPECT_EQ(shown_rows(find<Grid>(form(), "grid2")), L{"1234|김기사|1|1|0|0|0"});
     EXPECT_THAT(day_log(plant), Says("  event 1 rcv:" + TestPanel::status(1, 2, '1') + "->\r\n"));
 
-    panel->report(TestPanel::status(2, 3, '1'));
+    panel->paced_report(TestPanel::status(2, 3, '1'));
     EXPECT_EQ(box("text27"), "2배치 계량중!");
-    panel->report(TestPanel::status(2, 2, '2'));
+    panel->paced_report(TestPanel::status(2, 2, '2'));
     EXPECT_EQ(box("text27"), "다음차 생산가능!");
     panel->start_load();
     panel->start_load(); // With nothing queued.
@@ -116,11 +116,43 @@ TEST_F(Reports, ThatArriveWhileTheConsoleIsBusyStayApartAndInOrder) {
     enter_order("56");
     for (const QByteArray& piece :
          {TestPanel::status(1, 1, '1'), TestPanel::status(1, 1, '2'), TestPanel::status(1, 3, '1')}) {
-        panel->send(piece);
-        QThread::msleep(150); // The console's event loop does not run meanwhile.
+        panel->send(piece, 0);
+        QThread::msleep(600); // The console's event loop does not run meanwhile.
     }
     EXPECT_TRUE(wait_until([&] { return queued().isEmpty(); }));
     EXPECT_EQ(tickets().size(), 2);
+}
+
+TEST_F(Reports, HeldUpByAPreviewNeverHandThePanelALoadThatItHasBegun) {
+    start();
+    for (const char* truck : {"34", "56", "90"})
+        enter_order(truck);
+    panel->frame(3 * 136);
+    plant.set_ini("devices", "printer", "preview");
+    dialogs.form("preview", [&](QWidget&) {
+        bool arrived = false;
+        QObject listener;
+        form()->dispatch().unit(1).line.received.on(&listener, [&](const Burst&) { arrived = true; });
+        panel->send(TestPanel::status(1, 2, '1'), 0);
+        EXPECT_TRUE(wait_until([&] { return arrived; }));
+        plant.set_ini("devices", "printer", "printed");
+        press(Qt::Key_Escape);
+    });
+    panel->start_load();
+    EXPECT_TRUE(wait_until([&] { return queued() == L{"9012"}; }));
+    EXPECT_EQ(tickets(), (L{"1|1|1234|6.00", "2|1|5678|6.00"}));
+    EXPECT_EQ(panel->frame().mid(20, 4), "9012");
+    EXPECT_EQ(panel->unread(), "");
+}
+
+TEST_F(Reports, AnOrderThatAKillLeftTicketedButQueuedIsPointedOut) {
+    start();
+    enter_order("34");
+    Unit& unit = form()->dispatch().unit(1);
+    form()->dispatch().issue_now(unit, unit.queue.id_at(1));
+    start();
+    EXPECT_THAT(box("text27"), Says("송장 1번은 이미 발행되었습니다"));
+    EXPECT_THAT(box("text27"), Says("1번 생산지시를 삭제"));
 }
 
 TEST_F(Reports, ALoadWhosePlanIsGoneIsNamedAndAFailedPrintKeepsItsTicket) {
@@ -191,8 +223,9 @@ TEST_F(Reports, NoiseHalfFramesAndALostLineChangeNothing) {
 }
 
 TEST_F(Reports, ThePanelSimulatorBatchesWhatTheConsoleSends) {
-    QProcess simulator;
-    simulator.start(BUILD_FOLDER "/bin/panel-sim", {"--batch-seconds", "0.7", "--link", plant.folder().path("panel1")});
+    QProcess simulator; // Unpaced: a busy machine would stall it in mid-report.
+    simulator.start(program_path("panel-sim"),
+                    {"--baud", "0", "--batch-seconds", "0.7", "--link", plant.folder().path("panel1")});
     ASSERT_TRUE(simulator.waitForReadyRead());
     plant.set_ini("devices", "COM1", "panel1");
     start();

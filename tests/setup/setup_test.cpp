@@ -29,7 +29,7 @@ TEST_P(StationSetup, ASecondRunAddsWhatIsMissingAndOverwritesNothing) {
     QFile::remove(folder.path("madbf/ch_ip2.dbf"));
     const QByteArray ini = read_file(folder.path("station.ini"));
 
-    EXPECT_THAT(output_of(BUILD_FOLDER "/bin/station-setup", {folder.root(), "--station", "console", "--sample"}),
+    EXPECT_THAT(output_of(program_path("station-setup"), {folder.root(), "--station", "console", "--sample"}),
                 Says("no sample"));
 
     Running<> console(plant);

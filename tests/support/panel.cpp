@@ -23,9 +23,25 @@ TestPanel::TestPanel(Plant& plant, int unit) : m_plant(plant) {
 
 void TestPanel::report(const QByteArray& bytes) {
     const qsizetype before = day_log(m_plant).count(" rcv:");
-    send(bytes);
+    send(bytes, 0);
     EXPECT_TRUE(wait_until([&] { return day_log(m_plant).count(" rcv:") > before; })) << "the report never arrived";
     QCoreApplication::processEvents();
+}
+
+void TestPanel::paced_report(const QByteArray& frame) {
+    // A busy machine can stall the sender in mid-frame, which is a real pause on the line. No piece of such a frame
+    // is a report, because its state comes with its last byte, and so it can simply be sent again.
+    const QByteArray tail = frame.last(2), whole = " rcv:" + frame + "->";
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const qsizetype before = day_log(m_plant).size();
+        send(frame.chopped(2));
+        send(tail, 0);
+        ASSERT_TRUE(wait_until([&] { return day_log(m_plant).mid(before).contains(tail + "->"); }));
+        QCoreApplication::processEvents();
+        if (day_log(m_plant).mid(before).contains(whole))
+            return;
+    }
+    ADD_FAILURE() << "the report never arrived whole";
 }
 
 QByteArray TestPanel::status(int batch, int batches, char state) {

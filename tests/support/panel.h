@@ -10,8 +10,10 @@ class TestPanel : public PseudoTerminal {
 public:
     TestPanel(Plant& plant, int unit = 1);
 
-    /// Sends bytes at the pace of 9600 baud, and returns once the console has taken them as a report.
+    /// Sends bytes in one piece, and returns once the console has taken them as a report.
     void report(const QByteArray& bytes);
+    /// The same for a status frame, at the pace of 9600 baud.
+    void paced_report(const QByteArray& frame);
     /// A unit-1 status frame.
     static QByteArray status(int batch, int batches, char state);
     void start_load() { report(status(1, 2, '1')); }

@@ -31,9 +31,14 @@ QString output_of(const QString& program, const QStringList& arguments) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+QString program_path(const QString& name) {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../bin/" + name);
+}
+
 QString screens_path(const QString& name) {
-    QDir().mkpath(BUILD_FOLDER "/screens");
-    return BUILD_FOLDER "/screens/" + name;
+    const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../screens");
+    QDir().mkpath(folder);
+    return folder + u'/' + name;
 }
 
 } // namespace remicon

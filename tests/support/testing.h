@@ -45,6 +45,8 @@ QString line_of(const Row& row, const Fields& fields);
 
 /// Runs a program to its end and returns what it printed; the test fails if the program does.
 QString output_of(const QString& program, const QStringList& arguments);
+/// build/bin/NAME
+QString program_path(const QString& name);
 /// build/screens/NAME, where pictures of screens and printed pages are left.
 QString screens_path(const QString& name);
 

@@ -1,11 +1,14 @@
 #include "console/ui/console_form.h"
 
 #include "console/ui/hidden_aids.h"
+#include "console/ui/ticket_header.h"
+#include "console/ui/ticket_launchers.h"
+#include "console/ui/water_buttons.h"
+#include "frame/ui/date_navigator.h"
 #include "platform/forms/clock_display.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
-#include "platform/text/dates.h"
 #include "status/ui/report_screen.h"
 
 namespace remicon {
@@ -18,6 +21,7 @@ constexpr char quit_question[] = "레미콘 출하 관리 프로그램 1.0\n을 
 ConsoleForm::ConsoleForm(Station& station)
     : MainFormBase(station), m_dispatch(new Dispatch(station, this)), m_plan_grid(new PlanGrid(station)),
       m_totals(new TotalsBar(station.config.units())), m_vehicles(new VehiclePanel(station)),
+      m_switches(new SwitchPanel(station, m_dispatch->link())), m_renumber(new RenumberBox(station, *m_dispatch)),
       m_message_line((new TextBox("text27", 200))->display()->stretching()),
       m_units{make_unit_controls(m_dispatch->unit(1)), make_unit_controls(m_dispatch->unit(2))} {
     station.user.set_caption("출하 준비...");
@@ -33,6 +37,7 @@ ConsoleForm::ConsoleForm(Station& station)
 ConsoleForm::UnitControls ConsoleForm::make_unit_controls(Unit& unit) {
     auto* list = new QueueList(*m_dispatch, unit);
     auto* row = new EntryRow(m_station, *m_dispatch, unit);
+    add_water_buttons(m_station, *row, unit.number);
     list->edit_ending.on(this, [this] {
         entry_row(1).end_edit();
         entry_row(2).end_edit();
@@ -47,26 +52,51 @@ void ConsoleForm::lay_out() {
     auto* quit = Button::with_icon("Command12", "quit", "나가기");
     quit->setFocusPolicy(Qt::NoFocus);
     quit->pushed.on(this, [this] { ask_to_quit(quit_question, Icon::Question); });
-    m_date_and_plan_work->addWidget(Label::title("txtWorkDate", date_text(m_station.yydate) + " 자료보기"));
+    m_date_and_plan_work->addWidget(date_navigator());
     m_launchers->setSpacing(3);
-    auto* reports = new Button("Command10", "일보인쇄");
-    reports->pushed.on(this, [this] { open_report_screen(m_station, this); });
-    m_launchers->addWidget(reports);
-    QWidget* side = Item(m_switches).panel();
-    side->setFixedWidth(188);
+    add_launchers();
+    QWidget* side = Down({m_switches, grow(ticket_header_panel(m_station))}, 4).panel();
+    side->setFixedWidth(m_station.config.units() == 2 ? 204 : 188);
     QWidget* second_resend = resend_label("Label10", {}, Icon::None);
 
     Down({Across{m_date_and_plan_work, stretch(), m_totals, new ClockDisplay(m_station.clock), quit}, grow(m_plan_grid),
           Across{new Label("hint", "생산지시 삭제:Del키,  수정:우측마우스"), gap(6),
-                 resend_label("Label9", "통신", Icon::Question), second_resend, stretch(), m_launchers},
+                 resend_label("Label9", "통신", Icon::Question), second_resend, stretch(), m_renumber, m_launchers},
           Across{grow(Down{m_units[0].panel, m_units[1].panel}, 3), grow(m_vehicles->place()), side},
           Across{m_message_line, m_units[0].status_line, m_units[1].status_line}},
          5)
         .fill(this, 6);
+    m_renumber->hide();
+    m_renumber->renumbered.on(this, [this] { m_plan_grid->choose_current(); });
     m_vehicles->float_over(this);
     m_plan_grid->add_state_buttons(this);
     for (QWidget* hidden : {second_resend, m_units[1].panel, static_cast<QWidget*>(m_units[1].status_line)})
         hidden->hide();
+}
+
+QWidget* ConsoleForm::date_navigator() {
+    auto* navigator = new DateNavigator(m_station, "Command11", "Command5");
+    navigator->date_changed.on(this, [this] {
+        m_plan_grid->init();
+        tot_yejung();
+        m_station.user.attempt([this] { rebuild_vehicles(); });
+    });
+    return navigator;
+}
+
+void ConsoleForm::add_launchers() {
+    const auto add = [this](const QString& name, const QString& caption) {
+        auto* button = new Button(name, caption);
+        m_launchers->addWidget(button);
+        return button;
+    };
+    add_ticket_launchers(*m_launchers, *m_plan_grid, m_station, [this] { m_renumber->start(); });
+    add("Command10", "일보인쇄")->pushed.on(this, [this] { open_report_screen(m_station, this); });
+    add("Command13", "지정사항")->pushed.on(this, [this] { DesignatedItems(m_station, this).run(); });
+    // These three have no action.
+    add("Command16", "알림")->setEnabled(false);
+    add("Command17", "알림")->setEnabled(false);
+    add("Command9", "통신 시험")->hide();
 }
 
 QWidget* ConsoleForm::resend_label(const QString& name, const QString& title, Icon icon) {
@@ -141,6 +171,11 @@ void ConsoleForm::show_message(const QString& text) {
 void ConsoleForm::focus_plans() {
     m_plan_grid->set_current_column(PlanGrid::Customer);
     focus(m_plan_grid);
+}
+
+void ConsoleForm::set_enabled(bool enabled) {
+    MainFormBase::set_enabled(enabled);
+    m_switches->show_state(); // The screen that has closed may have switched printing.
 }
 
 void ConsoleForm::rebuild_vehicles() {

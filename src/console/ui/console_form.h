@@ -3,6 +3,8 @@
 #include "console/ui/entry_row.h"
 #include "console/ui/plan_grid.h"
 #include "console/ui/queue_list.h"
+#include "console/ui/renumber_box.h"
+#include "console/ui/switch_panel.h"
 #include "console/ui/totals_bar.h"
 #include "frame/ui/main_form_base.h"
 #include "vehicles/ui/vehicle_panel.h"
@@ -18,6 +20,7 @@ public:
     void tot_yejung() override;
     void show_message(const QString& text) override;
     void focus_plans() override;
+    void set_enabled(bool enabled) override;
     void rebuild_vehicles() override;
     void set_busy(bool busy) override;
     void run_deferred_work() override;
@@ -37,6 +40,8 @@ private:
 
     UnitControls make_unit_controls(Unit& unit);
     void lay_out();
+    QWidget* date_navigator();
+    void add_launchers();
     QWidget* resend_label(const QString& name, const QString& title, Icon icon);
     void connect_plan_grid();
     void key_chk(Qt::Key key);
@@ -48,13 +53,14 @@ private:
     PlanGrid* m_plan_grid;
     TotalsBar* m_totals;
     VehiclePanel* m_vehicles;
+    SwitchPanel* m_switches;
+    RenumberBox* m_renumber;
     TextBox* m_message_line;
     std::array<UnitControls, 2> m_units;
 
     // Places for further controls.
     QBoxLayout* m_date_and_plan_work = new QHBoxLayout; ///< Top left.
     QBoxLayout* m_launchers = new QHBoxLayout;          ///< Under the plan grid, right.
-    QBoxLayout* m_switches = new QVBoxLayout;           ///< The right-hand column.
 };
 
 } // namespace remicon

@@ -103,11 +103,7 @@ void EntryRow::connect_boxes() {
     on_enter(site, [this] { focus(plan_number); });
     on_enter(m_mortar_quantity, [this] { take_mortar_off(); });
     m_mortar_ratio->chosen.on(this, [this] { look_up_mortar(); });
-    m_mortar_ratio->entered.on(this, [this] {
-        m_dispatch.say(
-            m_unit,
-            "몰탈 비율을 입력하세요. 『0』: 취소   (일반이면 『9』로 표시됨) -- 『더블클릭』 배합등록 자료보기");
-    });
+    m_mortar_ratio->entered.on(this, [this] { m_dispatch.say(m_unit, mortar_hint); });
 }
 
 void EntryRow::take_plan(const Row& plan) {

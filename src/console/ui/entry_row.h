@@ -11,8 +11,11 @@ namespace remicon {
 
 /// The widths that the entry row shares with the queue list above it.
 namespace entry_width {
-inline constexpr int margin = 24, plan = 32, mix_code = 48, mix = 92, quantity = 54, truck = 48, time = 52;
+inline constexpr int margin = 24, plan = 32, mix_code = 48, mix = 84, quantity = 54, truck = 46, time = 46;
 }
+
+inline constexpr char mortar_hint[] =
+    "몰탈 비율을 입력하세요. 『0』: 취소   (일반이면 『9』로 표시됨) -- 『더블클릭』 배합등록 자료보기";
 
 /// A unit's order entry row with its mortar line.
 class EntryRow : public QWidget {

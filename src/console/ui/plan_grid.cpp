@@ -206,7 +206,7 @@ void PlanGrid::validate(int column) {
     if (column == Planned || column == Shipped || column == Trips)
         m_station.zarvo->tot_yejung();
     if (const Text& field = column == State ? STA_TIME : SPC_TIME;
-        (column == State || column == Interval) && !plan[field].isEmpty()) {
+        (column == State || column == Interval) && !plan[field].trimmed().isEmpty()) {
         const bool is_word = column == State && !plan[field].trimmed().front().isDigit();
         m_plans.update(plan, field, is_word ? plan_state::on_hold : QString::number(leading_number(plan[field])));
     }
@@ -217,6 +217,18 @@ void PlanGrid::set_state(const QString& state) {
         m_plans.update(*plan, STA_TIME, state);
     m_state_buttons->hide();
     init();
+    choose_current();
+}
+
+void PlanGrid::delete_unshipped() {
+    const std::optional<Row> plan = m_plans.current();
+    const auto has_shipped = [&] { return m_station.nhnd.refetch(m_plans.table(), *plan).value_or(*plan)[CH] > 0; };
+    if (!plan || (!has_shipped() && !ask(this, "삭제 하시겠습니까?")))
+        return;
+    if (has_shipped()) // Perhaps only since the question opened.
+        return tell(this, "출하량이 있는 것은 삭제가 안됩니다.");
+    m_plans.remove(*plan);
+    m_station.zarvo->tot_yejung();
     choose_current();
 }
 

@@ -39,6 +39,8 @@ public:
     void return_to_chosen();
     /// Takes the current row as the dispatcher's choice.
     void choose_current();
+    /// What Del would do, if any cell passed it on: deletes the current plan unless it has shipped.
+    void delete_unshipped();
 
     Event<const Row&> plan_chosen;
     /// F5, F6, F11 or F12, in a cell that passes it on.

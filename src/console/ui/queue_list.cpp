@@ -5,6 +5,7 @@
 #include "platform/text/codepage.h"
 
 #include <QHeaderView>
+#include <QPainter>
 
 namespace remicon {
 namespace {
@@ -58,6 +59,20 @@ QueueList::QueueList(Dispatch& dispatch, Unit& unit)
     timer->start();
 }
 
+void QueueList::paintEvent(QPaintEvent* event) {
+    Grid::paintEvent(event);
+    if (hasFocus()) { // Often no slot is selected, and nothing else would show where the keyboard is.
+        QPainter painter(viewport());
+        painter.setPen(QPen(palette().highlight(), 2));
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void QueueList::focusOutEvent(QFocusEvent* event) {
+    Grid::focusOutEvent(event);
+    viewport()->update();
+}
+
 std::optional<OrderId> QueueList::selected() const {
     const std::optional<Row> row = m_rows.current();
     return row ? std::optional(OrderId((*row)[order_id])) : std::nullopt;
@@ -96,7 +111,7 @@ void QueueList::ask_to_edit() {
 }
 
 void QueueList::carry_out_request() {
-    if (다음차생산 || m_unit.pbSangSan) // A report that is waiting in a preview ends first.
+    if (다음차생산 || m_dispatch.link().is_behind()) // Reports that a preview has held up come first.
         return;
     if (std::exchange(신규입력, false)) {
         m_dispatch.link().data_send(m_unit);

@@ -27,6 +27,8 @@ public:
     bool 생산시작 = false, 다음차생산 = false;
 
 private:
+    void paintEvent(QPaintEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void list_disp();
     void ask_to_edit();
     void carry_out_request();

@@ -12,8 +12,10 @@ public:
 
     const QString& device() const { return m_device; }
     /// Takes as long as a line of this speed would; 0 is as fast as the station reads.
-    void send(const QByteArray& bytes, int baud = 9600);
+    void send(const QByteArray& bytes, int baud);
+    void send(const QByteArray& bytes) { send(bytes, speed); }
 
+    int speed = 9600;
     Event<const QByteArray&> received;
 
 private:

@@ -18,8 +18,15 @@ public:
             timer->setTimerType(Qt::PreciseTimer);
         }
         connect(this, &QSerialPort::readyRead, this, [this] { collect(); });
-        connect(&m_overdue, &QTimer::timeout, this, [this] { deliver(); });
-        connect(&m_quiet, &QTimer::timeout, this, [this] { deliver(); });
+        // When this thread was kept waiting, the line only seems quiet: the rest of the report lies in the driver.
+        connect(&m_quiet, &QTimer::timeout, this, [this] {
+            if (!waitForReadyRead(0))
+                deliver();
+        });
+        connect(&m_overdue, &QTimer::timeout, this, [this] {
+            waitForReadyRead(0);
+            deliver();
+        });
         connect(this, &QSerialPort::errorOccurred, this, [this](SerialPortError error) {
             if (error == ResourceError || error == ReadError || error == WriteError)
                 QTimer::singleShot(0, this, [this] { give_up(); });

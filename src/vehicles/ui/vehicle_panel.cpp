@@ -34,7 +34,7 @@ VehiclePanel::VehiclePanel(Station& station) : m_station(station), m_trips(stati
                     4),
                5))
         .fill(this, 0);
-    m_place->setMinimumWidth(268);
+    m_place->setMinimumWidth(266);
     m_count->set_string("0 대");
     m_enlarge->setToolTip("자료를 많이 보이게함");
     m_list->bind(m_trips, {GridColumn{"차번", cno}.wide(40), GridColumn{"기사", name}.wide(56).stretching(),

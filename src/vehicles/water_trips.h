@@ -1,0 +1,16 @@
+#pragma once
+
+#include "frame/station.h"
+
+namespace remicon {
+
+struct WaterTrip {
+    QString truck, driver;
+    int plan = 0; ///< 0: the plan that is current.
+    int unit = 1;
+};
+
+/// Stores a trip under the working date's next number, with its plan's customer, site and mix. Returns its row.
+Row register_water_trip(Station& station, const WaterTrip& trip);
+
+} // namespace remicon

@@ -1,0 +1,110 @@
+#include "console_desk.h"
+#include "platform/text/codepage.h"
+
+#include <QProcess>
+
+namespace remicon {
+namespace {
+
+using namespace songjang;
+using L = QStringList;
+
+constexpr char greeting[] = "여기는 2호기 인데...";
+constexpr int frame_size = 172;
+
+class SecondUnit : public OnBothDatabases, public ConsoleDesk {
+protected:
+    SecondUnit() : ConsoleDesk(GetParam()) {}
+
+    void start_with_its_row() {
+        start();
+        find(form(), "unit2")->show();
+    }
+    void enter_second(const QString& plan, const QString& truck) {
+        type_into(form(), "Text17", plan + "\n");
+        type_into(form(), "Text30", truck + "\n");
+        dialogs.yes("2번 판넬로 생산지시를 전송 합니다.");
+        if (!form()->dispatch().unit(2).on)
+            dialogs.yes("송장을 인쇄 합니까?").ok(greeting);
+        press(Qt::Key_Return);
+    }
+
+    TestPanel second{plant, 2};
+};
+ON_BOTH_DATABASES(SecondUnit);
+
+TEST_P(SecondUnit, ALoadGoesFromItsRowToItsTicketWhileUnit1ReportsToo) {
+    start_with_its_row();
+    enter_order("90");
+    enter_second("2", "34");
+    const QByteArray free_row = "00000.000000" + QByteArray(40, ' ');
+    const QByteArray frame = "\x02" + to_codepage(u"20016.001234새솔시청            새솔로              ") +
+                             "0000000000 " + free_row + free_row + "000\x03";
+    EXPECT_EQ(second.frame(frame_size), frame);
+    EXPECT_THAT(day_log(plant),
+                testing::Truly([&](const QByteArray& log) { return log.contains(to_codepage(u"2호기 : ") + frame); }));
+    enter_second("1", "56");
+    second.frame(frame_size);
+
+    dialogs.ok(greeting, [&](QMessageBox&) { panel->send(TestPanel::status(1, 2, '1')); });
+    second.report(" bBE ");
+    EXPECT_TRUE(wait_until([&] { return queued(1).isEmpty(); }));
+    EXPECT_EQ(tickets({CONO, CODE, CNO, BNO, 법인코드}), (L{"1|2|1234|2|", "2|1|9012|1|1"}));
+    EXPECT_EQ(printed(plant), (L{"song20", "song10"}));
+    EXPECT_EQ(queued(2), (L{"1234", "5678"})) << "the order stays until its load is done";
+    EXPECT_EQ((L{box("text2"), box("text5")}), (L{"6.00", "6.00"}));
+
+    second.report("E");
+    EXPECT_EQ(box("text27"), "2 배치 생산완료!");
+    second.report("..........B"); // Only ten letters count.
+    second.report("N");
+    EXPECT_EQ(second.frame(frame_size).mid(1, 12), "10016.005678");
+    EXPECT_EQ(tickets().size(), 2);
+}
+
+TEST_P(SecondUnit, ALoadWithoutATicketIsNamedOnceAndItsOrderLeavesAtTheEnd) {
+    start_with_its_row();
+    enter_second("1", "34");
+    const FailingStatement fault(station().nhnd, 1, "INSERT");
+    dialogs.ok(greeting).ok("예정 1번, 차량 1234, 6.00㎥").error("서버가 거절");
+    second.report("BB");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    second.report("BEN");
+    EXPECT_EQ(tickets() + printed(plant) + queued(2), L{});
+    EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
+}
+
+TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff) {
+    start_with_its_row();
+    type_into(form(), "Text29", "10\n34\n");
+    dialogs.ok("9.99");
+    press(Qt::Key_Return);
+
+    click(find(form(), "Optiongroup2"));
+    EXPECT_EQ(second.frame(4).toHex(), "02383203");
+    enter_second("3", "34");
+    EXPECT_EQ(tickets({CODE, LUBE, BNO}), L{"3|4.25|2"});
+    EXPECT_TRUE(wait_until([&] { return box("text34") == "2호기 통신 OFF 상태!"; }));
+
+    dialogs.yes("1234차량을 물차로").ok("등록하였습니다.");
+    click(find(form(), "cmd물차2"));
+    EXPECT_EQ(shown_rows(find<Grid>(form(), "grid2")), L{"1234|김기사|1|1|1|1|0"});
+}
+
+TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {
+    QProcess simulator;
+    simulator.start(program_path("panel-sim"), {"--unit", "2", "--baud", "0", "--batch-seconds", "0.5"});
+    ASSERT_TRUE(simulator.waitForReadyRead());
+    plant.set_ini("devices", "COM2", simulator.readLine().trimmed());
+    start_with_its_row();
+    enter_second("3", "34");
+    dialogs.ok(greeting);
+    EXPECT_TRUE(wait_until([&] { return queued(2).isEmpty(); }));
+    EXPECT_EQ(tickets(), L{"1|3|1234|4.25"});
+    console.reset();
+    simulator.kill();
+    simulator.waitForFinished();
+}
+
+} // namespace
+} // namespace remicon

@@ -1,0 +1,69 @@
+#include "console_desk.h"
+#include "platform/system/files.h"
+
+namespace remicon {
+namespace {
+
+using namespace songjang;
+using L = QStringList;
+
+class TicketLaunchers : public testing::Test, public ConsoleDesk {
+protected:
+    /// Ticket 1 is issued, and two more loads wait.
+    void start_shipping(const QString& may_edit) {
+        plant.set_setting(etc::edit1, may_edit);
+        start();
+        for (const char* truck : {"34", "56", "90"})
+            enter_order(truck);
+        panel->start_load();
+    }
+};
+
+TEST_F(TicketLaunchers, ATicketIssuedMeanwhileNeverChangesWhichOneIsCorrected) {
+    start_shipping("Y");
+    dialogs.form("sujung", [&](QWidget& screen) {
+        dialogs.yes("수정발행 하시겠습니까?", [&](QMessageBox&) { panel->start_load(); });
+        dialogs.form("zepo_song", [&](QWidget& manual) {
+            type_into(&manual, "text10", "2");
+            panel->start_load();
+            dialogs.yes("송장 인쇄 하시겠습니까?");
+            click(find(&manual, "Command1"));
+        });
+        press(Qt::Key_F4);
+        click(find(&screen, "Command1"));
+    });
+    click(find(form(), "Command7"));
+    EXPECT_EQ(tickets({CONO, CNO, LUBE, CHEK}), (L{"1|1234|2.00|3", "2|5678|6.00|0", "3|9012|6.00|0"}));
+    EXPECT_EQ(plan_totals(1), "3|14.00|16.00");
+    EXPECT_EQ(box("text2"), "14.00");
+    EXPECT_FALSE(form()->dispatch().unit(1).binsong);
+
+    dialogs.form("zepo_song", [](QWidget&) { press(Qt::Key_Escape); });
+    click(find(form(), "Command8"));
+    EXPECT_TRUE(form()->isEnabled());
+}
+
+TEST_F(TicketLaunchers, ThePlanGridOpensThePlanListEvenWhereTheButtonsAreDisabled) {
+    write_file(plant.folder().path("CARDISP.$$$"), "stale");
+    start_shipping("N");
+    for (const char* button : {"Command3", "Command7", "Command8"})
+        EXPECT_FALSE(find(form(), button)->isEnabled());
+
+    dialogs.form("car_disp", [&](QWidget& list) {
+        dialogs.yes("삭제 하시겠습니까?", [&](QMessageBox&) { panel->start_load(); });
+        click(find(&list, "Command3"));
+        click(find(&list, "Command1"));
+    });
+    press(Qt::Key_F6);
+    EXPECT_EQ(tickets({CONO, CHEK}), (L{"1|1", "2|0"}));
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+    EXPECT_EQ(focused(), "grid3");
+    EXPECT_FALSE(station().modes.any());
+
+    click_cell(plans(), 1, PlanGrid::LastTruck, Click::Right); // Nothing shipped.
+    dialogs.form("car_disp", [](QWidget& list) { click(find(&list, "Command1")); });
+    click_cell(plans(), 0, PlanGrid::LastTruck, Click::Right);
+}
+
+} // namespace
+} // namespace remicon
