@@ -1,0 +1,1 @@
+#include "plans/ui/plan_work.h"
