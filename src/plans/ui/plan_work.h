@@ -18,7 +18,7 @@ class PlanWork : public QWidget {
 public:
     PlanWork(Station& station, PlanHost& host);
 
-    /// Places `yej_input1`, hidden, over the lower part of the plan grid. Call once the form is laid out.
+    /// Places `yej_input1`, hidden, in the lower part of the plan grid's place. Call once the grid is in a layout.
     void float_panel(QWidget* form, QWidget* plan_grid);
     /// Places the order panel `주문1` there too. Nothing shows it.
     void float_order_panel(QWidget* form, QWidget* plan_grid);
