@@ -37,6 +37,12 @@ inline bool is_trip(const Row& ticket) {
     return !deleted.has_code(ticket);
 }
 inline constexpr char trip_sql[] = "COALESCE(CHEK, 0) <> 1";
+
+/// A load that came back. It is not billed, but the truck has made the run.
+inline bool is_returned(const Row& ticket) {
+    return returned.has_code(ticket) && returned.has_word(ticket);
+}
+inline constexpr char returned_sql[] = "(CHEK = 1 AND LTRIM(RTRIM(CHEK_CONT)) = '회차')";
 } // namespace status
 
 inline bool is_government(const QString& customer_code) {

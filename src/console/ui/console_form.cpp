@@ -9,6 +9,7 @@
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
+#include "status/ui/report_screen.h"
 
 namespace remicon {
 namespace {
@@ -96,6 +97,7 @@ void ConsoleForm::add_launchers() {
         return button;
     };
     add_ticket_launchers(*m_launchers, *m_plan_grid, m_station, [this] { m_renumber->start(); });
+    add("Command10", "일보인쇄")->pushed.on(this, [this] { open_report_screen(m_station, this); });
     add("Command13", "지정사항")->pushed.on(this, [this] { DesignatedItems(m_station, this).run(); });
     // These three have no action.
     add("Command16", "알림")->setEnabled(false);
