@@ -75,7 +75,8 @@ TEST_P(PlanEntry, AGovernmentPlanIsCappedByWhatOtherDaysHaveLeft) {
     type_into(panel(), "text26", "1\n");
     EXPECT_EQ(boxes({"text26"}), "0.00");
 
-    type_into(panel(), "text18", "200001\n");
+    type_into(panel(), "text18", "200001");
+    press(Qt::Key_F5);
     EXPECT_EQ(boxes({"text39"}), "2260101002");
     type_into(panel(), "text18", "100002");
     press(Qt::Key_F5);
@@ -142,8 +143,11 @@ TEST_F(PlanBoxesTest, ALookUpOpensItsChooserOnceUnlessOneRowMatches) {
     });
     type("\n1\t");
     EXPECT_EQ((L{boxes({"text18", "text19"}), focused()}), (L{"100002|가람토건", "text20"}));
-    dialogs.form("hyun", take_current); // Site 0001 is another customer's.
-    type("0001\n");
+    dialogs.form("hyun", [](QWidget& form) {
+        focus(find(&form, "grid1"));
+        press(Qt::Key_Return);
+    });
+    type("0001\n"); // Another customer's site.
     EXPECT_EQ(boxes({"text20", "text21", "text35"}), "0003|물류센터|555-3");
     EXPECT_EQ(form()->messages.last(), "주문번호 지움");
 
