@@ -167,6 +167,14 @@ TEST_F(PlanBoxesTest, ALookUpOpensItsChooserOnceUnlessOneRowMatches) {
     EXPECT_EQ((L{boxes({"text18"}), focused()}), (L{"", "grid3"}));
 }
 
+TEST_F(PlanBoxesTest, TheOfficeStationSaysThatItHasSaved) {
+    running.emplace(plant, Role::Status);
+    click(find(form(), "Check4"));
+    dialogs.yes("예정 등록 합니까?").yes("계속합니까?");
+    save();
+    EXPECT_EQ(form()->messages.last(), "예정등록작업 완료");
+}
+
 TEST_F(PlanBoxesTest, TheChlorideTextTakesDigitsOnlyOrNothing) {
     start();
     type_into(panel(), "text16", "1\n0a305010\n");
