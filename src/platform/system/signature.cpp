@@ -18,7 +18,8 @@ const unsigned char* bytes_of(const QByteArray& bytes) {
 } // namespace
 
 bool signature_holds(const QByteArray& content, const QByteArray& signature, const QByteArray& public_key) {
-    const QByteArray seal = decoded(signature, crypto_sign_BYTES), key = decoded(public_key, crypto_sign_PUBLICKEYBYTES);
+    const QByteArray seal = decoded(signature, crypto_sign_BYTES),
+                     key = decoded(public_key, crypto_sign_PUBLICKEYBYTES);
     return sodium_init() >= 0 && seal.size() == crypto_sign_BYTES && key.size() == crypto_sign_PUBLICKEYBYTES &&
            crypto_sign_verify_detached(bytes_of(seal), bytes_of(content), content.size(), bytes_of(key)) == 0;
 }

@@ -13,15 +13,17 @@ TextBox* figure_box(const QString& name, int width) {
 }
 
 FiguresBar::FiguresBar() {
-    Across{framed({},
-                  Across{captioned("총 예 정 량", m_planned), captioned("총 출 하 량", m_shipped),
-                         captioned("잔 량", m_remaining), captioned("출하율 (%)", m_rate), captioned("회 전 수", m_trips)},
-                  4),
-           framed({},
-                  Columns({{"1호", m_unit_volumes[0], "2호", m_unit_volumes[1], "합", m_unit_volumes[2]},
-                           {"", m_unit_trips[0], "", m_unit_trips[1], "", m_unit_trips[2]}},
-                          3),
-                  4)}
+    setObjectName("figures");
+    Across{
+        framed({},
+               Across{captioned("총 예 정 량", m_planned), captioned("총 출 하 량", m_shipped),
+                      captioned("잔 량", m_remaining), captioned("출하율 (%)", m_rate), captioned("회 전 수", m_trips)},
+               4),
+        framed({},
+               Columns({{"1호", m_unit_volumes[0], "2호", m_unit_volumes[1], "합", m_unit_volumes[2]},
+                        {"", m_unit_trips[0], "", m_unit_trips[1], "", m_unit_trips[2]}},
+                       3),
+               4)}
         .fill(this, 0);
 }
 

@@ -20,12 +20,15 @@ QString remarks(const Row& plan) {
 }
 
 QString particulars(const Row& plan) {
-    return plan[SAHO].trimmed() + u'-' + plan[S_GER].trimmed() + u'(' + plan[SCODE] + "  Tel :" + plan[S_TEL].trimmed() +
-           ") " + plan[HYUN].trimmed() + u'-' + plan[S_HYUN].trimmed() + u'(' + plan[HCODE] + u')';
+    return plan[SAHO].trimmed() + u'-' + plan[S_GER].trimmed() + u'(' + plan[SCODE] +
+           "  Tel :" + plan[S_TEL].trimmed() + ") " + plan[HYUN].trimmed() + u'-' + plan[S_HYUN].trimmed() + u'(' +
+           plan[HCODE] + u')';
 }
 
 std::vector<GridColumn> plan_columns(bool with_codes) {
-    const auto code = [&](const GridColumn& column, int width) { return column.wide(with_codes ? width : 0).skipped(); };
+    const auto code = [&](const GridColumn& column, int width) {
+        return column.wide(with_codes ? width : 0).skipped();
+    };
     const int name_width = with_codes ? 100 : 150;
     return {GridColumn{"No", CODE, "99"}.wide(30),
             code({"CODE", SCODE, "999999"}, 56).fixed(),

@@ -31,8 +31,8 @@ PastDateViewer::PastDateViewer(Station& station, QWidget* opener)
       m_tickets(new PastTicketGrid(station, m_days)) {
     auto* report = new Button("Command2", "일보 인쇄");
     auto* quit_button = Button::with_icon("Command1", "quit", "나가기");
-    Down{Across{framed("확인 할 날자", Across{date_line(m_first, "부터"), gap(6), date_line(m_last, "까지")}), stretch(),
-                captioned("총예정량(㎥)", m_planned), captioned("총출하량(㎥)", m_shipped),
+    Down{Across{framed("확인 할 날자", Across{date_line(m_first, "부터"), gap(6), date_line(m_last, "까지")}),
+                stretch(), captioned("총예정량(㎥)", m_planned), captioned("총출하량(㎥)", m_shipped),
                 captioned("잔량(㎥)", m_remaining), captioned("출하율(%)", m_rate)},
          grow(plan_list(), 2), grow(m_tickets, 3), Across{m_count, stretch(), report, quit_button}}
         .fill(this);
@@ -71,9 +71,10 @@ Grid* PastDateViewer::plan_list() {
                 GridColumn{"거 래 처", SAHO}.wide(105).stretching(), GridColumn{"CODE", HCODE}.wide(45),
                 GridColumn{"현 장 명", HYUN}.wide(135).stretching(), GridColumn{"골재", GOL}.wide(46).stretching(),
                 GridColumn{"시멘", SIMEN}.wide(46).stretching(), GridColumn{"CODE", BCODE}.wide(45),
-                GridColumn{"규격명", BHAP}.wide(80), GridColumn{"예정량", YE}.wide(56), GridColumn{"출하량", CH}.wide(56),
-                GridColumn{"잔량", JAN}.wide(56), GridColumn{"차수", NUGE, "9999"}.wide(36),
-                GridColumn{"막차", F_TIME}.wide(42).centred(), GridColumn{"전화번호", H_TEL}.wide(108)});
+                GridColumn{"규격명", BHAP}.wide(80), GridColumn{"예정량", YE}.wide(56),
+                GridColumn{"출하량", CH}.wide(56), GridColumn{"잔량", JAN}.wide(56),
+                GridColumn{"차수", NUGE, "9999"}.wide(36), GridColumn{"막차", F_TIME}.wide(42).centred(),
+                GridColumn{"전화번호", H_TEL}.wide(108)});
     const auto manage = [this](int column) {
         const std::map<int, CodeTable> forms{{SiteCode, CodeTable::Sites},
                                              {Aggregate, CodeTable::Aggregates},

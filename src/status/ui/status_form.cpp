@@ -45,8 +45,16 @@ QWidget* StatusForm::top_line() {
     past_dates->pushed.on(this, [menu] { menu->open_viewer(); });
     refresh_button->pushed.on(this, [this] { refresh(); });
     quit->pushed.on(this, [this] { ask_to_quit("레미콘 출하 현황 프로그램 1.0\n종료하시겠습니까?", Icon::Question); });
-    return Across{Label::title("title", "레미콘 출하 현황"), gap(10), m_date, gap(10), menu, past_dates, refresh_button,
-                  stretch(), new ClockDisplay(m_station.clock), quit}
+    return Across{Label::title("title", "레미콘 출하 현황"),
+                  gap(10),
+                  m_date,
+                  gap(10),
+                  menu,
+                  past_dates,
+                  refresh_button,
+                  stretch(),
+                  new ClockDisplay(m_station.clock),
+                  quit}
         .panel();
 }
 
@@ -64,7 +72,9 @@ QWidget* StatusForm::plan_line() {
 QWidget* StatusForm::shipper_box() {
     TextBox* shipper = (new TextBox("Text20", hoching::출하자))->bound_to(m_station.hoching);
     shipper->right_clicked.on(this, [this] { drv_chk(m_station); });
-    return framed({}, captioned("출하자", shipper), 4);
+    QWidget* frame = framed({}, captioned("출하자", shipper), 4);
+    frame->setObjectName("shipper");
+    return frame;
 }
 
 void StatusForm::add_start_cover(QWidget* over) {
