@@ -7,6 +7,8 @@
 #include "status/ui/office_menu.h"
 #include "tools/ui/drive_check.h"
 
+#include <QApplication>
+
 namespace remicon {
 
 StatusForm::StatusForm(Station& station)
