@@ -38,8 +38,9 @@ Attendance attend(Transaction& tx, Row day) {
     if (tx->refetch(table(), day))
         return Attendance::AlreadyThere;
 
-    const Rows latest = tx->fetch(table(), "carno = ? AND plandate = (SELECT MAX(plandate) FROM CarWork WHERE carno = ?)",
-                                  {day[carno], day[carno]});
+    const Rows latest =
+        tx->fetch(table(), "carno = ? AND plandate = (SELECT MAX(plandate) FROM CarWork WHERE carno = ?)",
+                  {day[carno], day[carno]});
     if (!latest.empty())
         day.copy(latest.front(), {monthtotal, yeartotal});
     day.set(standbyorder, (*truck)[priororder]).set(priororder, (*truck)[priororder]).set(groupid, (*truck)[carindex]);

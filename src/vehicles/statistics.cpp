@@ -64,8 +64,8 @@ Rows vehicle_statistics(Database& shipping, QDate day) {
     const Parameters range{first_of_month(day), day};
     const Fields columns{DATE, CNO, NAME, LUBE, CHEK, HON, CODE, SCODE, SAHO, HCODE, HYUN};
     Tally tally;
-    for (const Row& ticket :
-         shipping.select(columns, "SELECT " + column_list(columns) + " FROM songjang WHERE DATE BETWEEN ? AND ?", range))
+    for (const Row& ticket : shipping.select(
+             columns, "SELECT " + column_list(columns) + " FROM songjang WHERE DATE BETWEEN ? AND ?", range))
         if (!is_blank(ticket))
             add_ticket(tally.row(ticket[CNO], ticket[NAME]), ticket, day);
     for (const Row& trip : shipping.select({wator::wDate, CNO, NAME},

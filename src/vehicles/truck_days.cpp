@@ -10,16 +10,18 @@ using namespace car_work;
 
 std::optional<Row> row_of(const Rows& day, const QString& truck) {
     const QString number = truck.trimmed();
-    const auto found = std::ranges::find_if(day, [&](const Row& row) { return row[carno].trimmed().startsWith(number); });
+    const auto found =
+        std::ranges::find_if(day, [&](const Row& row) { return row[carno].trimmed().startsWith(number); });
     return number.isEmpty() || found == day.end() ? std::nullopt : std::optional(*found);
 }
 
 /// `carried` says by how much the later days change. False when the truck has no row.
 bool store(Station& station, const QString& truck, const std::function<void(Row&)>& change,
-                         const std::function<int(const Row& before, const Row& after)>& carried) {
+           const std::function<int(const Row& before, const Row& after)>& carried) {
     const QDate day = station.yydate;
     return transact(open_truck_views(station), [&](Transaction& tx) {
-        const std::optional<Row> before = row_of(tx.lock(table(), "plandate = ? ORDER BY carno", {plan_date(day)}), truck);
+        const std::optional<Row> before =
+            row_of(tx.lock(table(), "plandate = ? ORDER BY carno", {plan_date(day)}), truck);
         if (!before)
             return false;
         Row after = *before;

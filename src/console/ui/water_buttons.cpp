@@ -18,7 +18,8 @@ void register_trip(Station& station, EntryRow& row, int unit) {
     const Row trip = register_water_trip(station, {truck, row.driver->string(), plan, unit});
     if (unit == 2) {
         // The trip is stored: the dispatcher must hear so even when the truck database is away.
-        station.user.attempt([&] { standbyupdate(station, station.yydate, truck, plan, trip[wator::CONO], trip[wator::wTime]); });
+        station.user.attempt(
+            [&] { standbyupdate(station, station.yydate, truck, plan, trip[wator::CONO], trip[wator::wTime]); });
         station.zarvo->rebuild_vehicles();
     }
     tell(&row, truck + "호 차량을 물차로 등록하였습니다.");

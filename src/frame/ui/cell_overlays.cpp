@@ -28,13 +28,14 @@ bool CellList::eventFilter(QObject*, QEvent* event) {
 void CellList::place() {
     QRect cell = m_grid->visualRect(m_grid->currentIndex().siblingAtColumn(m_column));
     const bool covers = cell.width() < m_least_width;
-    const bool shown =
-        m_grid->viewport()->rect().contains(cell.center()) && !cell.isEmpty() && (!covers || m_grid->current_column() == m_column);
+    const bool shown = m_grid->viewport()->rect().contains(cell.center()) && !cell.isEmpty() &&
+                       (!covers || m_grid->current_column() == m_column);
     if (covers)
         cell.setLeft(cell.right() - m_least_width);
     if (shown) {
         m_list->setFixedHeight(cell.height() + 2);
-        m_list->setGeometry({m_grid->viewport()->mapTo(m_list->parentWidget(), cell.topLeft() - QPoint(0, 1)), cell.size()});
+        m_list->setGeometry(
+            {m_grid->viewport()->mapTo(m_list->parentWidget(), cell.topLeft() - QPoint(0, 1)), cell.size()});
     }
     if (shown == m_list->isHidden()) {
         m_list->setVisible(shown);

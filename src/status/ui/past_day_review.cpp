@@ -66,7 +66,8 @@ public:
             }
         });
         m_statistics->tickets_wanted.on(this, [this](const QString& truck) {
-            list_tickets([&](const Row& row) { return row[songjang::CNO].trimmed() == truck; }, TicketLayout::OneVehicle);
+            list_tickets([&](const Row& row) { return row[songjang::CNO].trimmed() == truck; },
+                         TicketLayout::OneVehicle);
         });
         m_opening->ticked.on(this, [this] { add_plan_grid(); });
         m_opening->start();
@@ -80,7 +81,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != m_modes)
             return Form::eventFilter(watched, event);
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
             guard(this, [this] { list_plan(PlanTickets); });
         return false;
     }
@@ -97,7 +99,8 @@ private:
         auto* close = new Button("Command2", "감 추 기");
         close->pushed.on(this, [this] { accept(); });
         close->setFocusPolicy(Qt::TabFocus); // A click must not read a day on its way out.
-        place(Across{gap(4), Label::title("Label1", "지난 출하"), gap(16), labelled("읽어올 날자", m_date), stretch(), close}
+        place(Across{gap(4), Label::title("Label1", "지난 출하"), gap(16), labelled("읽어올 날자", m_date), stretch(),
+                     close}
                   .panel(),
               1, 28);
         m_plan_frame = place(new QWidget, 29, 243, "Container1");
@@ -107,9 +110,10 @@ private:
             return label;
         };
         place(Across{gap(4), heading("합계"), labelled("예정", m_planned), labelled("생산", m_shipped),
-                     labelled("잔량", m_remaining), m_plan_trips, new Label({}, "차"), stretch(), labelled("출하1", m_volume[0]),
-                     labelled("차1", m_trips[0]), labelled("출하2", m_volume[1]), labelled("차2", m_trips[1]), heading("합계"),
-                     labelled("출하", m_both_volume), new Label({}, "m3"), m_both_trips, new Label({}, "차")}
+                     labelled("잔량", m_remaining), m_plan_trips, new Label({}, "차"), stretch(),
+                     labelled("출하1", m_volume[0]), labelled("차1", m_trips[0]), labelled("출하2", m_volume[1]),
+                     labelled("차2", m_trips[1]), heading("합계"), labelled("출하", m_both_volume), new Label({}, "m3"),
+                     m_both_trips, new Label({}, "차")}
                   .panel(),
               273, 28);
         m_ticket_frame = place(new QWidget, 301, 190, "Container4");
@@ -132,7 +136,8 @@ private:
         const PackedColumns columns = past_day::plan_columns(m_station.config.company);
         grid_ini(*m_plans, m_tables.o_yejung, columns.entry_count(), *m_plan_frame, columns, frames_left);
         m_plans->change_column(columns.entry_count() - 1, [](GridColumn& mode) { mode.is_editable = false; });
-        m_plans->set_row_colour([](const Row&, bool current) { return current ? QColor(128, 0, 0) : QColor(128, 128, 128); });
+        m_plans->set_row_colour(
+            [](const Row&, bool current) { return current ? QColor(128, 0, 0) : QColor(128, 128, 128); });
         new CellStyle(m_plans, [this](QStyleOptionViewItem& cell, const QModelIndex& index) {
             if (index.row() < m_tables.o_yejung.size())
                 cell.palette.setColor(QPalette::Text, text_colour(m_tables.o_yejung.at(index.row())));
@@ -146,6 +151,7 @@ private:
         });
         m_modes->installEventFilter(this);
         m_modes->chosen.on(this, [this] { store_mode(); });
+        m_modes->left.on(this, [this] { enter_plan(); });
     }
 
     void load_day() {
@@ -178,7 +184,8 @@ private:
     void list_plan(int mode) {
         const int plan = (*m_tables.o_yejung.current())[CODE];
         const auto wanted = [=](const Row& ticket) {
-            return mode == 0 || mode == AllTickets || ((mode == PlanTickets || mode == PlanVehicles) && ticket[CODE] == plan);
+            return mode == 0 || mode == AllTickets ||
+                   ((mode == PlanTickets || mode == PlanVehicles) && ticket[CODE] == plan);
         };
         list_tickets(wanted, mode == PlanVehicles ? TicketLayout::Vehicles : TicketLayout::Full);
     }
@@ -194,7 +201,8 @@ private:
         const PackedColumns columns = past_day::ticket_columns(layout);
         grid_ini(*m_tickets, m_tables.IM_SONG1, columns.entry_count(), *m_ticket_frame, columns, frames_left);
         if (layout == TicketLayout::Full)
-            m_tickets->set_row_colour([](const Row&, bool current) { return current ? colours::cyan : colours::white; });
+            m_tickets->set_row_colour(
+                [](const Row&, bool current) { return current ? colours::cyan : colours::white; });
         else
             m_tickets->set_row_colour(gold_among_blue);
         layout == TicketLayout::OneVehicle ? m_tables.IM_SONG1.go_first() : m_tables.IM_SONG1.go_last();

@@ -54,7 +54,8 @@ Rows PastDayTables::rows_of(const QString& prefix, QDate day, const Cursor& targ
 }
 
 Decimal PastDayTables::volume(int unit) const {
-    return IM_SONG1.sum(songjang::LUBE, [=](const Row& row) { return unit_of(row) == unit && status::is_shipped(row); });
+    return IM_SONG1.sum(songjang::LUBE,
+                        [=](const Row& row) { return unit_of(row) == unit && status::is_shipped(row); });
 }
 
 int PastDayTables::trips(int unit) const {

@@ -4,9 +4,9 @@
 #include "tickets/ui/reason_box.h"
 #include "vehicles/trip_table.h"
 
+#include "vehicles/ui/water_check_form.h"
 #include <QHeaderView>
 #include <QScopeGuard>
-#include "vehicles/ui/water_check_form.h"
 
 namespace remicon {
 

@@ -21,10 +21,9 @@ CreditedTrips::CreditedTrips(Station& station, QWidget* opener)
     resize(480, 460);
 
     read_day();
-    m_list->bind(m_CarWork0, {GridColumn{"차번", carno, "9999"}.centred(),
-                              GridColumn{"이름", drivername}.stretching(),
-                              GridColumn{"일계", dayadjust, "999"}.wide(52),
-                              GridColumn{"월계", monthadjus, "9999"}.wide(52)});
+    m_list->bind(m_CarWork0,
+                 {GridColumn{"차번", carno, "9999"}.centred(), GridColumn{"이름", drivername}.stretching(),
+                  GridColumn{"일계", dayadjust, "999"}.wide(52), GridColumn{"월계", monthadjus, "9999"}.wide(52)});
     show_row();
     start_in(m_list);
 
@@ -55,8 +54,8 @@ void CreditedTrips::save() {
     const int trips = m_credited->whole();
     const bool found = set_credited_trips(m_station, (*row)[carno], trips);
     if (found) // The month is the earlier days and this one, also if another station has changed this one meanwhile.
-        m_CarWork0.update(*row,
-                          Row(*row).set(dayadjust, trips).set(monthadjus, (*row)[monthadjus] - (*row)[dayadjust] + trips));
+        m_CarWork0.update(
+            *row, Row(*row).set(dayadjust, trips).set(monthadjus, (*row)[monthadjus] - (*row)[dayadjust] + trips));
     show_row();
     tell_saved(this, found);
     focus(m_list);

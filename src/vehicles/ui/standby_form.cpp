@@ -75,10 +75,9 @@ void StandbyForm::lay_out() {
     spread.setWordSpacing(3);
     totals_caption->setFont(spread);
     totals_caption->setIndent(20);
-    const Down left{grow(m_list),
-                    Across{button("Command5", "추가", [this] { add_truck(); }),
-                           button("Command6", "삭제", [this] { delete_truck(); }), m_show_cards, stretch(),
-                           labelled("총         대", m_count)}};
+    const Down left{grow(m_list), Across{button("Command5", "추가", [this] { add_truck(); }),
+                                         button("Command6", "삭제", [this] { delete_truck(); }), m_show_cards,
+                                         stretch(), labelled("총         대", m_count)}};
     const Down right{Across{Down{stretch(), m_truck}, Down({totals_caption, totals}, 2), stretch()},
                      Across{m_edit, m_attend, button("Command4", "집계 정리", [this] { _집계정리(); }), stretch()},
                      grow(m_calendar)};
@@ -105,14 +104,16 @@ Button* StandbyForm::button(const QString& name, const QString& caption, std::fu
 }
 
 void StandbyForm::bind_lists() {
-    m_list->bind(m_c_TCar, {GridColumn{"차번", carno, "9999"}.centred(), GridColumn{"이름", drivername},
-                            GridColumn{"기준", carindex, "999"}.editable(), GridColumn{"순번", priororder, "999"}.editable(),
-                            GridColumn{"상태", carnumber, {}, [this](const Row& row) { return status_word(row); }}.wide(88),
-                            GridColumn{"카드번호", idcardno}.editable()});
+    m_list->bind(m_c_TCar,
+                 {GridColumn{"차번", carno, "9999"}.centred(), GridColumn{"이름", drivername},
+                  GridColumn{"기준", carindex, "999"}.editable(), GridColumn{"순번", priororder, "999"}.editable(),
+                  GridColumn{"상태", carnumber, {}, [this](const Row& row) { return status_word(row); }}.wide(88),
+                  GridColumn{"카드번호", idcardno}.editable()});
     for (int column = 0; column < m_list->column_count(); ++column)
         new MyHeader(m_list, column, [this](const QString& name, const QString&) { headerclick(name); });
-    m_status_list = new Mycombobox(m_list, status_column, QStringList{truck_status::absent_word} + truck_status::words(),
-                                   [this](int position, const QString&, const QString&) { comboclick(position); });
+    m_status_list =
+        new Mycombobox(m_list, status_column, QStringList{truck_status::absent_word} + truck_status::words(),
+                       [this](int position, const QString&, const QString&) { comboclick(position); });
     new CellList(m_list, status_column, m_status_list);
     m_list->cell_moved.on(this, [this] { afterrowcolchange(); });
     m_list->right_clicked.on(this, [this](int) {
@@ -218,7 +219,8 @@ void StandbyForm::add_truck() {
     added.set(carno, "0000").set(drivername, "000000").set(carindex, 99).set(idcardno, QString(10, u'0'));
     read_register();
     if (m_c_TCar.find_key(m_c_TCar.key_of(added)))
-        return tell(this, "차번호 0000 이 이미 있습니다.\n목록에서 오른쪽 마우스를 눌러 그 차번호를 먼저 고치십시오.", "확인");
+        return tell(this, "차번호 0000 이 이미 있습니다.\n목록에서 오른쪽 마우스를 눌러 그 차번호를 먼저 고치십시오.",
+                    "확인");
     m_c_TCar.append(added);
     read_register();
     afterrowcolchange();

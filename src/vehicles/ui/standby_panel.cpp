@@ -16,16 +16,17 @@ constexpr int enlargement = 350;
 } // namespace
 
 StandbyPanel::StandbyPanel(Station& station, StandbyHost& host)
-    : m_station(station), m_host(host), m_c_TCarWork(station.truck_views, table(), {"plandate = ?", [&station] {
-                                                                                        return Parameters{plan_date(station.yydate)};
-                                                                                    }}) {
+    : m_station(station), m_host(host),
+      m_c_TCarWork(station.truck_views, table(),
+                   {"plandate = ?", [&station] { return Parameters{plan_date(station.yydate)}; }}) {
     setObjectName("car_standby1");
     setAutoFillBackground(true);
     auto* title = new Label("Label10", "대기 차량");
     auto* rotate = new Button("cmd시작차량정렬", "시작차량정렬");
     set_bold(title);
     set_text_colour(title, colours::heading);
-    const Down content{Across{title, stretch(), m_count}, grow(m_list), Across{m_start_car, rotate, stretch(), m_enlarge}};
+    const Down content{Across{title, stretch(), m_count}, grow(m_list),
+                       Across{m_start_car, rotate, stretch(), m_enlarge}};
     Item(framed({}, content, 5)).fill(this, 0);
     resize(270, 260);
     m_count->set_string("0 대");
@@ -33,10 +34,11 @@ StandbyPanel::StandbyPanel(Station& station, StandbyHost& host)
 
     m_c_TCarWork.set_filter([](const Row& row) { return row[carstatus].trimmed() == truck_status::waiting; });
     m_c_TCarWork.set_order({standbyorder, tagtime});
-    m_list->bind(m_c_TCarWork,
-                 {GridColumn{"차번", carno, "9999"}.centred(),
-                  GridColumn{"월계", monthtotal, "9999", [](const Row& row) { return Decimal(row[monthtotal] + row[daytotal]); }},
-                  GridColumn{"순번", standbyorder, "999"}.editable(), GridColumn{"시간", tagtime}.centred().editable()});
+    m_list->bind(m_c_TCarWork, {GridColumn{"차번", carno, "9999"}.centred(),
+                                GridColumn{"월계", monthtotal, "9999",
+                                           [](const Row& row) { return Decimal(row[monthtotal] + row[daytotal]); }},
+                                GridColumn{"순번", standbyorder, "999"}.editable(),
+                                GridColumn{"시간", tagtime}.centred().editable()});
 
     m_list->viewport()->installEventFilter(this);
     m_list->cell_moved.on(this, [this] { afterrowcolchange(); });

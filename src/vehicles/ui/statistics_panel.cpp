@@ -89,7 +89,9 @@ void StatisticsPanel::show_totals() {
 }
 
 void StatisticsPanel::place_totals() {
-    const auto left_of = [this](int column) { return m_list->viewport()->x() + m_list->columnViewportPosition(column); };
+    const auto left_of = [this](int column) {
+        return m_list->viewport()->x() + m_list->columnViewportPosition(column);
+    };
     const auto place = [](TextBox* box, int left, int width) {
         box->setFixedWidth(std::max(width, 0));
         box->move(left, 0);

@@ -37,7 +37,8 @@ TripCalendar::TripCalendar(Station& station, const TextBox* text100) : m_station
     m_month->setCurrentIndex(today.month() - 1);
     m_day->setCurrentIndex(today.day() - 1);
 
-    const Across days({Down{column_of(m_days, 1, 15, "일"), stretch()}, Down{column_of(m_days, 16, 31, "일"), stretch()}}, 16);
+    const Across days(
+        {Down{column_of(m_days, 1, 15, "일"), stretch()}, Down{column_of(m_days, 16, 31, "일"), stretch()}}, 16);
     const Down months{column_of(m_months, 1, 12, "월"), Across{stretch(), m_year_total}, stretch()};
     Down{Across{m_year, new Label("year", "년"), m_month, new Label("month", "월 일자별표시"), m_day,
                 new Label("day", "일자 표시"), stretch()},

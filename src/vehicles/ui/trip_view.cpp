@@ -14,11 +14,13 @@ using namespace myResult2;
 TripView::TripView(Station& station, QWidget* opener)
     : Form(opener, "CAR_VIEW", "차량별운행현황"), m_station(station), m_vehicles(structure(), {CNO}) {
     auto* heading = Label::title("Label1", "차량별  현황");
-    Down{Across{heading, stretch(), quit_button_of(this)}, grow(m_list), Across{stretch(), labelled("운행 대수", m_count)}}
+    Down{Across{heading, stretch(), quit_button_of(this)}, grow(m_list),
+         Across{stretch(), labelled("운행 대수", m_count)}}
         .fill(this);
     resize(340, 460);
-    m_list->bind(m_vehicles,
-                 {GridColumn{"코드", CNO}.centred(), {"기사명", NAME}, {"회전수", 총회전수}, {"m3", 총출하량, "9999.99"}});
+    m_list->bind(
+        m_vehicles,
+        {GridColumn{"코드", CNO}.centred(), {"기사명", NAME}, {"회전수", 총회전수}, {"m3", 총출하량, "9999.99"}});
     compute();
     start_in(m_list);
 

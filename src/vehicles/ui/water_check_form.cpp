@@ -29,9 +29,10 @@ public:
         m_trips.requery();
         m_trips.go_first();
         m_list->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
-        m_list->bind(m_trips, {GridColumn{"코드", CNO}.centred().editable().tip("추가 하려면 오른쪽 마우스를 클릭하세요"),
-                               GridColumn{"운전자", NAME, "XXXXXXXX"}.editable(),
-                               GridColumn{"회전수", WA_NUGE1, "9999"}.editable(), GridColumn{"구분", CHECK}.editable()});
+        m_list->bind(m_trips,
+                     {GridColumn{"코드", CNO}.centred().editable().tip("추가 하려면 오른쪽 마우스를 클릭하세요"),
+                      GridColumn{"운전자", NAME, "XXXXXXXX"}.editable(),
+                      GridColumn{"회전수", WA_NUGE1, "9999"}.editable(), GridColumn{"구분", CHECK}.editable()});
         m_list->show_deletion_marks(true);
         start_in(m_list);
 
@@ -64,8 +65,7 @@ private:
         m_number->tip("찾는번호의 일부 또는 전부를 입력 하고 엔터를 치십시오!!!");
         set_text_colour(m_notice, Qt::red);
         Down{Across{Label::title("Label1", "차량별 물차"), stretch(), labelled("오늘은", today)},
-             Across{labelled("찾는번호", m_number), labelled("찾는이름", m_name), stretch(), m_notice},
-             grow(m_list),
+             Across{labelled("찾는번호", m_number), labelled("찾는이름", m_name), stretch(), m_notice}, grow(m_list),
              Across{button("Command2", "추가", [this] { add(dated_row()); }),
                     button("Command3", "삭제", [this] { delete_current(true); }),
                     button("Command1", "차 등록", [this] { register_pick(); }), stretch(),
