@@ -99,7 +99,8 @@ bool rotate_to_start_car(Station& station, const QString& start_car) {
                     {number});
         for (const Row& truck : trucks) {
             const int priority = truck[carindex] - *base + 1 + (truck[carindex] < *base ? top : 0);
-            tx->update(truck_car::table(), truck, Row(truck).set(priororder, priority));
+            tx->execute("UPDATE Car SET priororder = ? WHERE carno = ? AND COALESCE(carindex, 0) = ?",
+                        {Decimal(priority), truck[carno], truck.value(carindex)});
             tx->execute("UPDATE CarWork SET standbyorder = ? "
                         "WHERE plandate = ? AND carno = ? AND COALESCE(standbyorder, 0) < 900",
                         {Decimal(priority), plan_date(station.yydate), truck[carno]});

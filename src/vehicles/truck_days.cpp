@@ -94,7 +94,10 @@ bool set_credited_trips(Station& station, const QString& truck, int trips) {
 }
 
 Structure credited_structure() {
-    return table().structure.fields() + Fields{monthadjus};
+    Fields fields;
+    for (const Field& field : table().structure.fields())
+        fields.push_back(Field::named(field.name().left(10), field.type(), field.width()));
+    return fields + Fields{monthadjus};
 }
 
 Rows credited_trips(Station& station) {
@@ -105,8 +108,11 @@ Rows credited_trips(Station& station) {
     for (const Row& row : open_truck_views(station).fetch(table(), "plandate BETWEEN ? AND ? ORDER BY plandate, carno",
                                                           {plan_date(first_of_month(station.yydate)), day})) {
         const int so_far = credited[row[carno].trimmed()] += row[dayadjust];
-        if (row[plandate] == day)
-            rows.push_back(Row(structure).copy_shared(row).set(monthadjus, so_far));
+        if (row[plandate] == day) {
+            std::vector<Value> values = row.values();
+            values.emplace_back(Decimal(so_far));
+            rows.emplace_back(structure, std::move(values));
+        }
     }
     return rows;
 }

@@ -39,6 +39,7 @@ bool set_credited_trips(Station& station, const QString& truck, int trips);
 
 /// The month's credited trips up to and including the row's day. No column of the server.
 inline constexpr Number monthadjus{"monthadjus", 6};
+/// The fields of `CarWork`, their names cut to the ten letters that a .dbf file allows, and `monthadjus`.
 Structure credited_structure();
 /// The working day's rows with `monthadjus`.
 Rows credited_trips(Station& station);

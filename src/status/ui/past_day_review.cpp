@@ -12,6 +12,7 @@
 #include "vehicles/ui/statistics_panel.h"
 
 #include <QColorDialog>
+#include <QHeaderView>
 
 namespace remicon {
 namespace {
@@ -32,11 +33,11 @@ QColor text_colour(const Row& plan) {
 }
 
 TextBox* volume_box(const QString& name) {
-    return (new TextBox(name, Amount{"volume", 10, 2}, "9999.99"))->display()->wide(68);
+    return (new TextBox(name, Amount{"volume", 10, 2}, "9999.99"))->display()->wide(64);
 }
 
 TextBox* count_box(const QString& name) {
-    return (new TextBox(name, Number{"trips", 6}, "9999"))->display()->wide(44);
+    return (new TextBox(name, Number{"trips", 6}, "9999"))->display()->wide(38);
 }
 
 /// The grids size their frames and the panel can be dragged, so the parts have places instead of a layout.
@@ -131,6 +132,7 @@ private:
     void add_plan_grid() {
         m_opening->stop();
         m_plans = _grid(this, "grid3", 32, 4, 237, 1020, m_modes);
+        m_plans->horizontalHeader()->setFixedHeight(21);
         setTabOrder(m_date, m_plans);
         setTabOrder(m_plans, m_modes);
         const PackedColumns columns = past_day::plan_columns(m_station.config.company);

@@ -13,18 +13,21 @@ DayRowPanel::DayRowPanel(Station& station, Kind kind, const TextBox* text100)
     setObjectName(kind == car_edit ? "car_edit1" : "car_status1");
     setAutoFillBackground(true);
     for (TextBox* box : {m_truck, m_driver, m_order, m_total, m_real, m_credited}) {
-        box->wide(84)->clear();
         if (kind == car_status && box != m_order)
             box->shown_only();
+        box->wide(84)->clear();
     }
     auto* note = new Label("note", "※ 실재 탕수 및 가탕수를 조정하시면\n일계및 월계가 자동 조절 됨니다.");
     auto* save = new Button("save", "수정저장");
     auto* cancel = new Button("cancel", "취 소");
     const Columns boxes{{"차번호", m_truck}, {"이  름", m_driver}, {"순  번", m_order},
                         {"일  계", m_total}, {"실 재", m_real},    {"가 탕", m_credited}};
-    Item(framed({}, Down{Across({boxes, framed("상  태", m_status)}, 14), note, Across{stretch(), save, cancel}}, 12))
+    Item(framed({},
+                Down{Across({boxes, framed("상  태", m_status)}, 14), note, Across{stretch(), save, cancel}, stretch()},
+                12))
         .fill(this, 0);
     note->setHidden(kind == car_status);
+    resize(sizeHint());
     hide();
 
     save->pushed.on(this, [this] { this->save(); });

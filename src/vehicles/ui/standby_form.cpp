@@ -90,11 +90,9 @@ void StandbyForm::lay_out() {
     m_card_panel = framed({}, m_cards);
     m_card_panel->setObjectName("Container6");
     m_card_panel->setAutoFillBackground(true);
-    new Overlay(m_card_panel, this, m_calendar, [](QRect calendar) { return calendar; });
     m_card_panel->hide();
-    new Overlay(m_editor, this, m_calendar, [this](QRect calendar) {
-        return QRect(calendar.topLeft(), QSize(calendar.width(), m_editor->sizeHint().height()));
-    });
+    for (QWidget* panel : {m_card_panel, static_cast<QWidget*>(m_editor)})
+        new Overlay(panel, this, m_calendar, [](QRect calendar) { return calendar; });
 }
 
 Button* StandbyForm::button(const QString& name, const QString& caption, std::function<void()> action) {
