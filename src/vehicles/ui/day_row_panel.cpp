@@ -27,7 +27,7 @@ DayRowPanel::DayRowPanel(Station& station, Kind kind, const TextBox* text100)
                 12))
         .fill(this, 0);
     note->setHidden(kind == car_status);
-    resize(sizeHint());
+    resize(320, kind == car_edit ? 260 : 220);
     hide();
 
     save->pushed.on(this, [this] { this->save(); });
