@@ -46,7 +46,9 @@ const ServerTable& k17a::table() {
                                    여신금액,  여신잔액,  YE_DATE},
                                   // The sales program may keep several rows under one number.
                                   {D17_ORDER, 법인코드, 공장코드, D11_CODE, D16_CODE, D14_CODE, YE_DATE},
-                                  {{YE_DATE}, {DATE}}};
+                                  {{YE_DATE}, {DATE}},
+                                  true,
+                                  {D17_ORDER}};
     return once;
 }
 

@@ -33,6 +33,7 @@ public:
 class PlanDesk {
 public:
     explicit PlanDesk(Backend backend = Backend::SQLite) : plant(backend) {
+        plant.sales.execute("DROP INDEX K17A_one_D17_ORDER"); // As in a table that the sales program has made.
         for (
             const char* sql :
             {"INSERT INTO vrel110 (D11_CODE, D11_CNAME) VALUES ('100001', '한울건설'), ('100002', '가람토건'), "

@@ -39,6 +39,15 @@ TEST_P(StationSetup, ASecondRunAddsWhatIsMissingAndOverwritesNothing) {
     EXPECT_EQ(read_file(folder.path("station.ini")), ini);
 }
 
+TEST_P(StationSetup, AnOrderNumberCanBeStoredOnlyOnce) {
+    Plant plant(GetParam());
+    for (const QString table : {"K17A (D17_ORDER", "K18A (D18_ORDER"}) {
+        const QString insert = "INSERT INTO " + table + ", D11_CODE) VALUES ('1260305001', ?)";
+        plant.sales.execute(insert, {QString("100001")});
+        EXPECT_EQ(error_of([&] { plant.sales.execute(insert, {QString("100002")}); }), Error::DuplicateKey);
+    }
+}
+
 TEST_P(StationSetup, RefusesOneDatabaseForShippingAndTrucks) {
     Plant plant(GetParam());
     EXPECT_EQ(error_of([&] {

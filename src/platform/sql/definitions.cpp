@@ -43,6 +43,8 @@ void create(Database& database, const ServerTable& table) {
     index(table.unique_key ? "UNIQUE INDEX" : "INDEX", "key", table.key);
     for (const Fields& fields : table.indexes)
         index("INDEX", "by_" + fields.front().name(), fields);
+    for (const Field& field : table.unique_if_ours)
+        index("UNIQUE INDEX", "one_" + field.name(), {field});
     tx.commit();
 }
 

@@ -11,6 +11,8 @@ struct ServerTable {
     Fields key;                       ///< Identifies a row; unique unless `unique_key` says otherwise.
     std::vector<Fields> indexes = {}; ///< Besides the key's.
     bool unique_key = true;
+    /// Unique in a table that we create. One that another program made may repeat them, so they are no key.
+    Fields unique_if_ours = {};
 };
 
 /// A stored procedure with the body that stands in where the plant has none of its own.
