@@ -15,6 +15,12 @@ Row with_entry(Row plan, const Row& entered, const PlanCarriers& carried) {
     return plan.set(JAN, plan[YE] - plan[CH]);
 }
 
+/// A plan has nothing but its number to be known by, and a deleted plan's number is given again.
+bool is_same_job(const Row& held, const Row& loaded) {
+    return std::ranges::all_of(Fields{SCODE, SAHO, HCODE, HYUN, BCODE, BHAP, ORDER_NO},
+                               [&](const Field& field) { return held.value(field) == loaded.value(field); });
+}
+
 } // namespace
 
 std::optional<Row> store_new_plan(Station& station, const Row& entered) {
@@ -35,7 +41,7 @@ std::optional<Row> store_edited_plan(Station& station, const Row& loaded, const 
         return std::nullopt;
     return transact(station.nhnd, [&](Transaction& tx) -> std::optional<Row> {
         const Rows held = tx.lock(table(), "DATE = ? AND CODE = ?", {loaded.value(DATE), loaded.value(CODE)});
-        if (held.empty())
+        if (held.empty() || !is_same_job(held.front(), loaded))
             return std::nullopt;
         Row plan = with_entry(held.front(), entered, station.carriers);
         if (entered[F_TIME] == loaded[F_TIME]) // Each ticket puts its time there.

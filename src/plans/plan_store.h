@@ -10,7 +10,8 @@ inline constexpr int last_plan_number = 99;
 
 /// Stores a new plan of the working date under the day's next number. Nothing when the day is full.
 std::optional<Row> store_new_plan(Station& station, const Row& entered);
-/// Writes over the plan that was `loaded`, keeping what has been shipped since. Nothing when that plan is gone.
+/// Writes over the plan that was `loaded`, keeping what has been shipped since. Nothing when that plan is gone,
+/// or its number now stands for another customer, site, mix or order.
 std::optional<Row> store_edited_plan(Station& station, const Row& loaded, const Row& entered);
 
 /// What is left of a government order after the plans of all other days; 0 when there is no such order.

@@ -87,8 +87,10 @@ TEST_P(Orders, ANewOrderIsStoredWholeOrReported) {
             click(find(&form, "Command3"));
         }
         click(find(&form, "Command3"));
-        click(find(&form, "Command3"));
-        EXPECT_EQ(list->rows()->size(), 3);
+        click_header(list, 7);
+        EXPECT_EQ(shown_rows(list, {7}), (L{"2260101001", "2260101002", "2260101003"}));
+        click_cell(list, 0, 0, Click::Right);
+        EXPECT_EQ(shown_rows(list, {7}), (L{"2260101003", "2260101001", "2260101002"}));
         EXPECT_EQ(government_orders_of_today(), (L{"2260305001|001|001||2026.03.05|2026.03.05|2026.03.05",
                                                    "2260305002|001|001||2026.03.05|2026.03.05|2026.03.05"}));
         plant.sales.execute("UPDATE K18A SET D18_ORDER = '2260305999' WHERE D18_ORDER = '2260305002'");

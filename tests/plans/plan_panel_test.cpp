@@ -131,6 +131,31 @@ TEST_P(PlanEntry, ASaveThatFailsIsReportedAndKeepsWhatWasTyped) {
     EXPECT_EQ(plans({CODE, REMK}), L{"99|"});
 }
 
+TEST_P(PlanEntry, AnEditNeverGoesIntoAnotherPlanThatHasTakenItsNumber) {
+    load_plan_4();
+    type_into(panel(), "text32", "야간");
+    plant.shipping.execute("DELETE FROM yejung");
+    plant.shipping.execute(
+        "INSERT INTO yejung (DATE, CODE, SCODE, SAHO) VALUES ('2026-03-05', 4, '100001', '한울건설')");
+    dialogs.yes("수정 등록").ok("작업일자에 없습니다");
+    save();
+    EXPECT_EQ(plans({SAHO, REMK}), L{"한울건설|"});
+    EXPECT_EQ(boxes({"text19", "text32"}), "새솔시청|야간");
+
+    dialogs.ok("예정 수정 입니다.");
+    type_into(panel(), "text17", "4\n");
+    EXPECT_EQ(boxes({"text19"}), "한울건설");
+}
+
+TEST_P(PlanEntry, AFullDayRefusesANewPlanAndLoadsNoOtherInItsPlace) {
+    plant.shipping.execute("INSERT INTO yejung (DATE, CODE) VALUES ('2026-03-05', 10), ('2026-03-05', 99)");
+    start();
+    type("\n");
+    dialogs.yes("예정 등록").ok("99번까지");
+    save();
+    EXPECT_EQ(plans({CODE}), (L{"10", "99"}));
+}
+
 ON_BOTH_DATABASES(PlanEntry);
 
 struct PlanBoxesTest : testing::Test, PlanDesk {};

@@ -18,7 +18,7 @@ using k17a::D11_CODE, k17a::D11_CNAME, k17a::D16_CODE, k17a::D16_CNAME, k17a::D1
 enum Column { CustomerCode, Customer, SiteCode, Site, MixCode, Mix };
 
 std::vector<GridColumn> order_columns(const Text& number) {
-    return {GridColumn{"코 드", D11_CODE}.wide(62).skipped(),
+    return {GridColumn{"코 드", D11_CODE}.wide(62).skipped().tip("추가 하려면 오른쪽 마우스를 클릭하세요"),
             GridColumn{"거 래 처 명", D11_CNAME}.wide(150).stretching().editable(),
             GridColumn{"코드", D16_CODE}.wide(48).editable(),
             GridColumn{"현 장 명", D16_CNAME}.wide(180).stretching().editable(),
@@ -40,6 +40,11 @@ public:
                 pick();
         });
         m_grid->double_clicked.on(this, [this](int column) { correct(column); });
+        m_grid->header_clicked.on(this, [this](int column) { m_orders.set_order({m_grid->column(column).field}); });
+        m_grid->right_clicked.on(this, [this](int column) {
+            if (column == CustomerCode)
+                add_order();
+        });
         escaped.on(this, [this] { escape(); });
         start_in(m_grid);
     }
@@ -51,7 +56,6 @@ public:
 
     std::optional<Row> choose() {
         const Row customer = m_station.im_ger.current().value_or(m_station.im_ger.blank_row());
-        m_orders.set_order({D16_CNAME, D14_NAME});
         m_orders.set_filter(equals(D11_CODE, customer[D11_CODE]));
         reread();
         const MainFormLock lock(m_station, !m_station.modes.any());
@@ -77,6 +81,7 @@ private:
         });
 
         m_grid->bind(m_orders, order_columns(m_kind.number));
+        m_grid->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
         m_grid->show_record_marker();
         m_grid->set_row_colour([](const Row&, bool current) { return current ? colours::gold : colours::blue; });
         m_grid->set_current_column(Customer);
@@ -90,6 +95,7 @@ private:
     }
 
     void reread() {
+        m_orders.set_order({D16_CNAME, D14_NAME});
         m_orders.requery();
         go_to(contains(D11_CODE, LOOK_CODE));
     }

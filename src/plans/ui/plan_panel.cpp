@@ -98,17 +98,22 @@ void PlanPanel::save() {
         return;
     const std::optional<Row> stored = m_loaded ? store_edited_plan(m_station, *m_loaded, boxes.entered())
                                                : store_new_plan(m_station, boxes.entered());
-    if (!stored)
-        return tell(this,
-                    m_loaded ? "수정하려는 예정이 작업일자에 없습니다. 지워졌거나 번호가 바뀌었습니다."
-                             : "예정은 하루에 99번까지만 등록할 수 있습니다.",
-                    "확인", Icon::Warning);
+    View& plans = m_station.chul_yejung;
+    if (!stored) {
+        tell(
+            this,
+            m_loaded
+                ? "수정하려는 예정이 작업일자에 없습니다.\n지워졌거나 번호, 거래처, 현장, 규격 또는 주문번호가 바뀌었습니다."
+                : "예정은 하루에 99번까지만 등록할 수 있습니다.",
+            "확인", Icon::Warning);
+        plans.requery(); // Or loading the number again would bring back the plan that is gone.
+        return m_station.zarvo->tot_yejung();
+    }
 
     // At once, so that a re-read that fails cannot lead to the same plan being stored twice.
     begin_new_plan();
     m_station.pending_order = {};
     boxes.number->set_number((*stored)[CODE]);
-    View& plans = m_station.chul_yejung;
     plans.requery();
     plans.locate_key(plans.key_of(*stored));
     m_host.plan_saved();
