@@ -29,6 +29,12 @@ TEST_F(TruckLaunchers, AnUnreachableTruckDatabaseLeavesTheConsoleWorking) {
     click(find(form(), "Command15"));
     EXPECT_TRUE(form()->isEnabled());
 
+    find(form(), "unit2")->show();
+    type_into(form(), "Text30", "1234");
+    dialogs.yes("물차로").error("차량 서버에 연결할 수 없습니다").ok("등록하였습니다.");
+    click(find(form(), "cmd물차2"));
+    EXPECT_EQ(station().chul_wator.size(), 1);
+
     plant.set_ini("database", "truck", plant.source("truck"));
     dialogs.form("가탕현황", [](QWidget& screen) { click(find(&screen, "Command1")); });
     click(find(form(), "Command15"));
@@ -64,6 +70,8 @@ TEST_F(TruckLaunchers, TheHiddenButtonsAndTheKeyMOpenTheirFormsWithoutWaiting) {
     };
     hidden("Command4")->click();
     close_modeless("o_chul1", "Command2");
+    QTest::mouseClick(hidden("Command4"), Qt::RightButton);
+    close_modeless("o_chul", "Command4");
     hidden("Command6")->click();
     close_modeless("o_chul", "Command4");
 

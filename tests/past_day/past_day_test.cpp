@@ -4,6 +4,8 @@
 #include "support/desk.h"
 #include "support/plant.h"
 
+#include <QColorDialog>
+
 namespace remicon {
 namespace {
 
@@ -109,6 +111,54 @@ TEST_P(PastDay, TheStatisticsSplitTheDayAndItsMonthByStatus) {
     EXPECT_EQ(shown(form, "월_출하량"), "0.00");
 }
 
+TEST_P(PastDay, RightClicksListOnePlanOrColourTheGrid) {
+    press(Qt::Key_Return);
+    Grid* plans = grid("grid3");
+    click_cell(plans, 0, 14);
+    EXPECT_EQ(shown_rows(grid("grid1"), {0}).size(), 4);
+    click(find(form, "CBOCLIENT"), Click::Right);
+    EXPECT_EQ(shown_rows(grid("grid1"), {0}), (L{"1", "2"}));
+    click_cell(plans, 1, 14, Click::Right); // Its own mode is the vehicle layout.
+    EXPECT_EQ(shown_rows(grid("grid1"), {0, 2}), (L{"3|새솔시청", "4|새솔시청"}));
+    EXPECT_EQ(shown_rows(plans, {14}), (L{"0", "3"}));
+    click_cell(grid("grid1"), 0, 5);
+    EXPECT_EQ(grid("grid1")->currentIndex(), grid("grid1")->model()->index(0, 0));
+
+    for (const auto& [colour, answer] : {std::pair{Qt::green, QDialog::Accepted}, {Qt::red, QDialog::Rejected}}) {
+        dialogs.form("colour", [chosen = colour, result = answer](QWidget& dialog) {
+            static_cast<QColorDialog&>(dialog).setCurrentColor(chosen);
+            static_cast<QDialog&>(dialog).done(result);
+        });
+        click_cell(plans, 0, 1, Click::Right);
+        EXPECT_EQ(plans->viewport()->grab().toImage().pixelColor(50, 150), QColor(Qt::green));
+    }
+}
+
+TEST_P(PastDay, TheStatisticsPanelFollowsADragAndReloadsEvenWhenEmpty) {
+    type_into(form, "text6", "20260115\n");
+    Grid* list = grid("Grid2");
+    QContextMenuEvent menu_key(QContextMenuEvent::Keyboard, {5, 5}, list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &menu_key);
+    EXPECT_EQ(grid("grid1")->column_count(), 20);
+
+    plant.shipping.execute("UPDATE songjang SET DATE = '2026-01-15' WHERE DATE = '2026-02-28'");
+    click(list->viewport(), Click::Double);
+    EXPECT_EQ(shown_rows(list, {0, 2}), L{"1234|9.00"});
+
+    QWidget* panel = find(form, "_grid_car1");
+    const QPoint home = panel->pos(), grip = list->viewport()->mapToGlobal(QPoint(200, 60));
+    const auto mouse = [&](QEvent::Type type, QPoint offset, Qt::MouseButton held) {
+        QMouseEvent event(type, list->viewport()->mapFromGlobal(grip + offset), grip + offset,
+                          type == QEvent::MouseMove ? Qt::NoButton : held, held, {});
+        QApplication::sendEvent(list->viewport(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, {}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {5, -40}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {10, -100}, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {90, 90}, Qt::NoButton);
+    EXPECT_EQ(panel->pos() - home, QPoint(10, -100));
+}
+
 TEST(PackedGrid, SkipsEmptyEntriesAndSizesTheFrame) {
     using namespace songjang;
     Cursor table({CODE, SAHO, CONO, HYUN, LUBE});
@@ -135,15 +185,19 @@ TEST(PackedGrid, SkipsEmptyEntriesAndSizesTheFrame) {
 }
 
 TEST(PackedGrid, ThePanelStartsOnTheLastTicketAndSortsByItsFirstColumn) {
-    Cursor tickets(songjang::table().structure); // Its third field is the plan number.
+    using namespace songjang;
+    Cursor tickets(copies::im_song1().structure);
+    Row ticket = tickets.blank_row();
+    ticket.set(CODE, 1).set(SAHO, "한울건설").set(BHAP, "25-024-15").set(LUBE, 6).set(CNO, "1234");
     for (const int number : {7, 2, 5})
-        tickets.append(tickets.blank_row().set(songjang::CODE, number));
+        tickets.append(ticket.set(CONO, number));
     PackedGridPanel panel(nullptr, tickets);
     panel.resize(panel.width(), 160);
     panel.show();
     EXPECT_EQ(panel.width(), 931);
     click_header(panel.grid, 0);
     EXPECT_EQ(shown_rows(panel.grid, {0}), (L{"2", "5", "7"}));
+    EXPECT_EQ(shown_rows(panel.grid, {1, 2, 5, 6, 9}).first(), "1|한울건설|25-024-15|6.00|1234");
     EXPECT_EQ(tickets.position(), 1);
     save_picture(&panel, "_grid_ini");
 }

@@ -135,6 +135,7 @@ TEST_F(TruckScreens, TheManagementFormKeepsTheRegisterAndTheCardLog) {
     manage([&](QWidget& form, Grid* list) {
         click(find(&form, "Command4"));
         EXPECT_EQ(boxes(form, {"text100", "text101", "text103"}), (L{"1004", "2026-02-20", "0"}));
+        click_header(list, 1);
         dialogs.yes("차번호:1001(한기사)번을 삭제 합니까?")
             .ok("삭제 되었습니다.")
             .ok("추가 되었습니다.")
@@ -214,6 +215,29 @@ TEST_F(TruckScreens, TheTripViewCountsEveryTicketButTheDeleted) {
         EXPECT_EQ(shown_rows(find<Grid>(&form, "Grid2")), (L{"1001|한기사|1|0.00", "1002|이기사|2|10.50"}));
         EXPECT_EQ(shown(&form, "Text1"), "   2 대");
         save_picture(&form, "CAR_VIEW");
+        click(find(&form, "Command1"));
+    });
+    TripView(station(), host()).run();
+}
+
+TEST_F(TruckScreens, DoubleClicksOnTheTripViewRecountOrOpenTheRegister) {
+    plant.shipping.execute("INSERT INTO car (CNO, NAME) VALUES ('1001', '한기사')");
+    start();
+    dialogs.form("CAR_VIEW", [&](QWidget& form) {
+        plant.shipping.execute("INSERT INTO songjang (DATE, CONO, CNO) VALUES ('2026-03-05', 1, '1001')");
+        station().chul_song.requery();
+        EXPECT_EQ(shown(&form, "Text1"), "   0 대");
+        click(find<Grid>(&form, "Grid2")->viewport(), Click::Double);
+        EXPECT_EQ(shown(&form, "Text1"), "   1 대");
+
+        dialogs.form("car", [](QWidget&) { press(Qt::Key_Return); });
+        QTest::mouseDClick(&form, Qt::LeftButton, {}, {2, 2});
+        dialogs.form("car", [](QWidget& manager) {
+            press(Qt::Key_Return); // Picks nothing in manage mode.
+            EXPECT_TRUE(manager.isVisible());
+            static_cast<QDialog&>(manager).reject();
+        });
+        click(find(&form, "Label1"), Click::Double);
         click(find(&form, "Command1"));
     });
     TripView(station(), host()).run();

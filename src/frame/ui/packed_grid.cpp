@@ -66,6 +66,31 @@ PackedColumns PackedColumns::of(const std::vector<Entry>& entries, int font) {
     return packed;
 }
 
+PackedColumns full_ticket_columns(const char* mix_mask) {
+    using enum PackedColumns::Alignment;
+    return PackedColumns::of({{"No", 13, 38, Right, "999"},
+                              {"예정", 1, 25, Right, "99", 9},
+                              {"거래처", 3, 73},
+                              {"현장명", 5, 110},
+                              {"SNo", 6, 41, Left, "9-999"},
+                              {"규격명", 7, 91, Left, mix_mask},
+                              {"출하량", 14, 48, Right, "9999.99"},
+                              {"출하누계", 16, 56, Right, "9999.99", 9},
+                              {"시간", 9, 34, Left, "9999"},
+                              {"차번", 11, 34},
+                              {"기사명", 12, 51},
+                              {"대수", 18, 34, Right, "999"},
+                              {"호", 23, 17, Right, "9"},
+                              {"골", 25, 17},
+                              {"시", 26, 17},
+                              {"몰", 21, 17},
+                              {"몰탈No", 28, 42, Right, "9-999", 9},
+                              {"몰탈배합", 29, 67, Left, "99-9X9-99"},
+                              {"몰탈량", 22, 40, Right, "9999.99", 9},
+                              {"구분", 30, 34}},
+                             10);
+}
+
 void grid_ini(Grid& grid, Cursor& table, int COL_COUNT, QWidget& frame, const PackedColumns& packed, int X_POINT) {
     std::vector<GridColumn> columns;
     int width = 2;
@@ -103,33 +128,12 @@ QColor gold_among_blue(const Row&, bool current) {
 }
 
 PackedGridPanel::PackedGridPanel(QWidget* parent, Cursor& IM_SONG1) : QWidget(parent) {
-    using enum PackedColumns::Alignment;
     setObjectName("_grid_ini");
     grid->setParent(this);
     grid->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
     grid->horizontalHeader()->setFixedHeight(38);
     grid->verticalHeader()->setDefaultSectionSize(20);
-    const std::vector<PackedColumns::Entry> entries{{"No", 3, 38, Right, "999"},
-                                                    {"예정", 2, 25, Right, "99", 9},
-                                                    {"거래처", 5, 73},
-                                                    {"현장명", 7, 110},
-                                                    {"SNo", 9, 41, Left, "9-999"},
-                                                    {"규격명", 10, 91, Left, "99-xxxx-xxxx"},
-                                                    {"출하량", 21, 48, Right, "9999.99"},
-                                                    {"출하누계", 24, 56, Right, "9999.99", 9},
-                                                    {"시간", 16, 34, Left, "9999"},
-                                                    {"차번", 17, 34},
-                                                    {"기사명", 18, 51},
-                                                    {"대수", 23, 34, Right, "999"},
-                                                    {"호", 11, 17, Right, "9"},
-                                                    {"골", 33, 17},
-                                                    {"시", 35, 17},
-                                                    {"몰", 29, 17},
-                                                    {"몰탈No", 30, 42, Right, "9-999", 9},
-                                                    {"몰탈배합", 31, 67, Left, "99-9X9-99"},
-                                                    {"몰탈량", 32, 40, Right, "9999.99", 9},
-                                                    {"구분", 25, 34}};
-    grid_ini(*grid, IM_SONG1, 20, *this, PackedColumns::of(entries, 10), 2);
+    grid_ini(*grid, IM_SONG1, 20, *this, full_ticket_columns("99-xxxx-xxxx"), 2);
     grid->change_column(0, [](GridColumn& first) { first.tooltip = "추가 하려면 오른쪽 마우스를 클릭하세요"; });
     grid->set_row_colour(gold_among_blue);
     IM_SONG1.go_last();

@@ -30,6 +30,9 @@ struct PackedColumns {
     int entry_count() const { return static_cast<int>(CHG_NO.size() / 2); }
 };
 
+/// The twenty columns of a ticket list over `copies::im_song1()`.
+PackedColumns full_ticket_columns(const char* mix_mask);
+
 /// Binds a grid to `COL_COUNT` editable columns, sizes it to them and its frame to it, and puts the frame at
 /// `X_POINT`, or in the middle when that is 0. The frame lies behind the grid, in the same parent, or is that parent.
 /// Throws when the texts describe fewer columns, or a field that the table lacks.
@@ -43,7 +46,7 @@ QColor gold_among_blue(const Row& row, bool current);
 /// `_grid_ini`: a panel whose grid lays itself out for a list of tickets. No screen places it.
 class PackedGridPanel : public QWidget {
 public:
-    /// The columns take the fields of `IM_SONG1` by position; it needs at least 35.
+    /// The columns take the fields of `IM_SONG1` by position, as `copies::im_song1()` orders them.
     PackedGridPanel(QWidget* parent, Cursor& IM_SONG1);
 
     Grid* const grid = new Grid("Grid1");

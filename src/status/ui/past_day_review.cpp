@@ -57,6 +57,7 @@ public:
                 accept();
         });
         m_tickets->cell_moved.on(this, [this] {
+            m_tickets->set_current_column(0);
             m_ticket_frame->raise();
             m_tickets->raise();
         });

@@ -43,8 +43,7 @@ StandbyForm::StandbyForm(Station& station, StandbyHost& host, QWidget* opener, c
       m_c_TCarTagLog(station.truck_views, car_tag_log::table(), {"LTRIM(RTRIM(carno)) = 'Error'"}) {
     lay_out();
     bind_lists();
-    read_register();
-    headerclick(column_name(0));
+    init_register();
     m_c_TCarTagLog.requery();
     station.user.attempt([this] { m_marker.emplace(m_station.folder.path("CARDISP.$$$"), "Ye_R"); });
     if (!m_c_TCar.locate(equals(carno, truck.trimmed())))
@@ -141,6 +140,11 @@ void StandbyForm::read_register() {
     m_count->set_string(truck_count_text(m_c_TCar.size()));
 }
 
+void StandbyForm::init_register() {
+    read_register();
+    headerclick(column_name(0));
+}
+
 void StandbyForm::afterrowcolchange() {
     const std::optional<Row> truck = m_c_TCar.current();
     const QString number = truck ? (*truck)[carno] : QString();
@@ -201,8 +205,10 @@ void StandbyForm::edit_day() {
 
 void StandbyForm::attend() {
     read_register();
-    if (const std::optional<Row> truck = m_c_TCar.find(equals(carno, m_truck->string())))
+    if (const std::optional<Row> truck = m_c_TCar.find(equals(carno, m_truck->string()))) {
         출근등록(m_station, (*truck)[carno], (*truck)[drivername]);
+        init_register();
+    }
 }
 
 void StandbyForm::_집계정리() {
@@ -220,7 +226,7 @@ void StandbyForm::add_truck() {
         return tell(this, "차번호 0000 이 이미 있습니다.\n목록에서 오른쪽 마우스를 눌러 그 차번호를 먼저 고치십시오.",
                     "확인");
     m_c_TCar.append(added);
-    read_register();
+    init_register();
     afterrowcolchange();
     tell(this, "추가 되었습니다.", "확인");
 }
@@ -231,7 +237,7 @@ void StandbyForm::delete_truck() {
     if (!truck || !ask(this, "차번호:" + (*truck)[carno] + "(" + (*truck)[drivername] + ")번을 삭제 합니까?", "삭제"))
         return;
     m_c_TCar.remove(*truck);
-    read_register();
+    init_register();
     afterrowcolchange();
     tell(this, "삭제 되었습니다.", "확인");
 }

@@ -35,6 +35,8 @@ private:
     Button* button(const QString& name, const QString& caption, std::function<void()> action);
     void bind_lists();
     void read_register();
+    /// Re-reads it and orders it by vehicle number again.
+    void init_register();
     void afterrowcolchange();
     void show_totals(const QString& state, const Row& day);
     QString status_word(const Row& truck) const;

@@ -4,6 +4,7 @@
 #include "frame/ui/packed_grid.h"
 #include "platform/forms/layout.h"
 #include "vehicles/statistics.h"
+#include "vehicles/ui/truck_screens.h"
 
 #include <QHeaderView>
 
@@ -67,11 +68,18 @@ StatisticsPanel::StatisticsPanel(Station& station, QWidget* host)
     m_list->viewport()->installEventFilter(this);
     connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place_totals(); });
     m_list->header_clicked.on(this, [this](int column) { order_by(column); });
-    m_list->double_clicked.on(this, [this](int) { load(m_day); });
-    m_list->cell_moved.on(this, [this] { raise(); });
+    on_any_double_click(m_list, [this] {
+        if (m_day.isValid())
+            load(m_day);
+    });
+    m_list->cell_moved.on(this, [this] {
+        m_list->set_current_column(0);
+        raise();
+    });
     m_list->right_clicked.on(this, [this](int column) {
-        if (column == 0)
-            tickets_wanted.raise((*m_myResult2.current())[CNO]);
+        // The menu key comes here from an empty list too.
+        if (const std::optional<Row> vehicle = m_myResult2.current(); vehicle && column == 0)
+            tickets_wanted.raise((*vehicle)[CNO]);
     });
 }
 

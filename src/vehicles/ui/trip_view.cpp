@@ -24,7 +24,7 @@ TripView::TripView(Station& station, QWidget* opener)
     compute();
     start_in(m_list);
 
-    m_list->double_clicked.on(this, [this](int) {
+    on_any_double_click(m_list, [this] {
         if (!m_station.config.is_status_station())
             compute();
     });

@@ -1,8 +1,37 @@
 #include "vehicles/ui/truck_screens.h"
 
+#include "platform/base/guard.h"
 #include "platform/forms/messages.h"
 
+#include <QMouseEvent>
+
 namespace remicon {
+namespace {
+
+class DoubleClickFilter : public QObject {
+public:
+    DoubleClickFilter(Grid* list, std::function<void()> action) : QObject(list), m_action(std::move(action)) {
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* viewport, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return false;
+        guard(static_cast<QWidget*>(viewport), m_action);
+        return true;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void on_any_double_click(Grid* list, std::function<void()> action) {
+    new DoubleClickFilter(list, std::move(action));
+}
 
 BusyCaption::~BusyCaption() {
     if (m_user.caption() == m_text)

@@ -2,6 +2,7 @@
 
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grid.h"
 #include "vehicles/truck_days.h"
 
 // What the screens of the truck database have in common.
@@ -26,5 +27,7 @@ QString truck_count_text(int count);
 void tell_saved(QWidget* from, bool found);
 /// Asks for whichever of the two is blank. True when neither is.
 bool require_truck_and_driver(QWidget* from, const QString& truck, const QString& driver);
+/// Also below the last row and in an empty list, where `Grid::double_clicked` is silent.
+void on_any_double_click(Grid* list, std::function<void()> action);
 
 } // namespace remicon
