@@ -30,7 +30,7 @@ PastDateViewer::PastDateViewer(Station& station, QWidget* opener)
       m_rate(figure_box("Text5", 70)), m_count((new TextBox("Text1", 20))->display()->wide(110)),
       m_tickets(new PastTicketGrid(station, m_days)) {
     auto* report = new Button("Command2", "일보 인쇄");
-    auto* quit_button = Button::with_icon("Command1", "quit", "나가기");
+    auto* quit_button = Button::with_icon("Command1", "close", "나가기");
     Down{Across{framed("확인 할 날자", Across{date_line(m_first, "부터"), gap(6), date_line(m_last, "까지")}),
                 stretch(), captioned("총예정량(㎥)", m_planned), captioned("총출하량(㎥)", m_shipped),
                 captioned("잔량(㎥)", m_remaining), captioned("출하율(%)", m_rate)},

@@ -71,9 +71,9 @@ void StandbyForm::lay_out() {
     auto* totals_caption = new Label("totals", "상   태   일계    월계    년계");
     const Across totals({m_state->wide(84), m_day_total->wide(44), m_month_total->wide(44), m_year_total->wide(48)}, 2);
     QFont spread = totals_caption->font();
-    spread.setWordSpacing(3);
+    spread.setWordSpacing(5);
     totals_caption->setFont(spread);
-    totals_caption->setIndent(20);
+    totals_caption->setIndent(28);
     const Down left{grow(m_list), Across{button("Command5", "추가", [this] { add_truck(); }),
                                          button("Command6", "삭제", [this] { delete_truck(); }), m_show_cards,
                                          stretch(), labelled("총         대", m_count)}};
