@@ -1,7 +1,7 @@
 #include "masterdata/code_list.h"
 
 #include "frame/server_programs.h"
-#include "platform/sql/transaction.h"
+#include "platform/sql/turns.h"
 #include "schema/sales.h"
 
 namespace remicon {
@@ -129,9 +129,7 @@ bool CodeList::store_if_free(const QString& wanted, const std::function<void()>&
     bool is_free = false;
     change_and_reread([&] {
         is_free = transact(view.database(), [&](Transaction& tx) {
-            // A table that another program made may have no unique key, so the stations take turns.
-            if (tx->dialect() == Database::PostgreSQL)
-                tx->execute("SELECT pg_advisory_xact_lock(hashtext('code tables'))");
+            take_turns(tx, "code tables");
             if (!tx->fetch(view.table(), "LTRIM(RTRIM(" + code.name() + ")) = ?", {wanted}).empty())
                 return false;
             store();

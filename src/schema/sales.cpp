@@ -44,7 +44,8 @@ const ServerTable& k17a::table() {
                                    D17_CODE,  D17_NAME,  D17_GBPRI, D17_HBPRI,  D17_QTY,   D17_PRIPER, D17_JOGUN,
                                    D17_PRI,   D17_REMK,  CH_LUBE,   D17_NO,     ORDER_NO,  매입코드,   매출코드,
                                    여신금액,  여신잔액,  YE_DATE},
-                                  {D17_ORDER},
+                                  // The sales program may keep several rows under one number.
+                                  {D17_ORDER, 법인코드, 공장코드, D11_CODE, D16_CODE, D14_CODE, YE_DATE},
                                   {{YE_DATE}, {DATE}}};
     return once;
 }

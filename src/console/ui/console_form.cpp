@@ -22,7 +22,7 @@ ConsoleForm::ConsoleForm(Station& station)
     : MainFormBase(station), m_dispatch(new Dispatch(station, this)), m_plan_grid(new PlanGrid(station)),
       m_totals(new TotalsBar(station.config.units())), m_vehicles(new VehiclePanel(station)),
       m_switches(new SwitchPanel(station, m_dispatch->link())), m_renumber(new RenumberBox(station, *m_dispatch)),
-      m_message_line((new TextBox("text27", 200))->display()->stretching()),
+      m_plan_work(new PlanWork(station, *this)), m_message_line((new TextBox("text27", 200))->display()->stretching()),
       m_units{make_unit_controls(m_dispatch->unit(1)), make_unit_controls(m_dispatch->unit(2))} {
     station.user.set_caption("출하 준비...");
     setWindowTitle("레미콘 출하관리");
@@ -53,6 +53,11 @@ void ConsoleForm::lay_out() {
     quit->setFocusPolicy(Qt::NoFocus);
     quit->pushed.on(this, [this] { ask_to_quit(quit_question, Icon::Question); });
     m_date_and_plan_work->addWidget(date_navigator());
+    m_date_and_plan_work->addWidget(m_plan_work);
+    m_plan_work->check4->key_pressed.on(this, [this](KeyPress& press) {
+        if (press.take(Qt::Key_Right) || press.take(Qt::Key_Down))
+            focus(entry_row(1).mortar_ratio());
+    });
     m_launchers->setSpacing(3);
     add_launchers();
     QWidget* side = Down({m_switches, grow(ticket_header_panel(m_station))}, 4).panel();
@@ -68,6 +73,7 @@ void ConsoleForm::lay_out() {
         .fill(this, 6);
     m_renumber->hide();
     m_renumber->renumbered.on(this, [this] { m_plan_grid->choose_current(); });
+    m_plan_work->float_panel(this, m_plan_grid);
     m_vehicles->float_over(this);
     m_plan_grid->add_state_buttons(this);
     for (QWidget* hidden : {second_resend, m_units[1].panel, static_cast<QWidget*>(m_units[1].status_line)})
@@ -189,6 +195,19 @@ void ConsoleForm::set_busy(bool busy) {
 void ConsoleForm::run_deferred_work() {
     m_dispatch->prt_chk(m_dispatch->unit(1));
     m_dispatch->prt_chk(m_dispatch->unit(2));
+}
+
+void ConsoleForm::plan_work_switched(bool on) {
+    m_station.work = !on;
+    if (!on) {
+        m_plan_grid->init();
+        m_plan_grid->choose_current();
+    }
+    tot_yejung(); // The plans have been re-read either way.
+}
+
+void ConsoleForm::plan_saved() {
+    m_plan_grid->choose_current();
 }
 
 void ConsoleForm::escape() {

@@ -7,12 +7,13 @@
 #include "console/ui/switch_panel.h"
 #include "console/ui/totals_bar.h"
 #include "frame/ui/main_form_base.h"
+#include "plans/ui/plan_work.h"
 #include "vehicles/ui/vehicle_panel.h"
 
 namespace remicon {
 
 /// `zarvo`, the dispatcher's console. It only places its parts and ties them together.
-class ConsoleForm : public MainFormBase {
+class ConsoleForm : public MainFormBase, public PlanHost {
 public:
     explicit ConsoleForm(Station& station);
 
@@ -24,6 +25,8 @@ public:
     void rebuild_vehicles() override;
     void set_busy(bool busy) override;
     void run_deferred_work() override;
+    void plan_work_switched(bool on) override;
+    void plan_saved() override;
 
     Dispatch& dispatch() { return *m_dispatch; }
     EntryRow& entry_row(int unit) { return *m_units[unit - 1].entry_row; }
@@ -55,6 +58,7 @@ private:
     VehiclePanel* m_vehicles;
     SwitchPanel* m_switches;
     RenumberBox* m_renumber;
+    PlanWork* m_plan_work;
     TextBox* m_message_line;
     std::array<UnitControls, 2> m_units;
 

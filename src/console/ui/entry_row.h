@@ -39,6 +39,7 @@ public:
     Event<> order_entered;
     /// Where a button goes that acts on the row's truck.
     QBoxLayout* buttons() const { return m_buttons; }
+    Combo* mortar_ratio() const { return m_mortar_ratio; }
 
     TextBox *const plan_number, *const mix_code, *const mix_name, *const print_quantity, *const production_quantity;
     TextBox *const truck, *const driver, *const load_time, *const site;
