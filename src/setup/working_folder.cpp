@@ -41,6 +41,20 @@ QByteArray station_ini(bool sample) {
         .toUtf8();
 }
 
+constexpr char office_settings[] = "\n"
+                                   "[drives]\n"
+                                   "; the folder of each drive letter, such as G=/mnt/plant\n"
+                                   "mount_helper=/sbin/mount.cifs\n"
+                                   "\n"
+                                   "[update]\n"
+                                   "; without the publisher's Ed25519 key no update is run\n"
+                                   "public_key=\n"
+                                   "scripting_host=WSCRIPT\n"
+                                   "\n"
+                                   "[makers]\n"
+                                   "telephone=\n"
+                                   "web=\n";
+
 Row settings_record(bool sample) {
     Row row(etc::file().structure);
     row.set(etc::edit1, "Y").set(etc::yejung, "Y").set(etc::dong, "N").set(etc::prt_ini, "WIN");
@@ -96,7 +110,7 @@ void make_working_folder(const Folder& folder, Role role, bool sample) {
             write_file(folder.path(name), content);
     };
     file(Configuration::file_name(role), configuration_record(role));
-    file("station.ini", station_ini(sample));
+    file("station.ini", station_ini(sample) + (role == Role::Status ? office_settings : ""));
     for (const QFileInfo& layout : QDir(":/layouts").entryInfoList())
         file("print/" + layout.fileName(), read_file(layout.filePath()));
     make_local_tables(folder, sample);

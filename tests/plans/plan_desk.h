@@ -22,6 +22,7 @@ public:
     void focus_plans() override { focus(grid); }
     void plan_work_switched(bool on) override { calls << (on ? "on" : "off"); }
     void plan_saved() override { calls << "saved"; }
+    void show_plan_message(const QString& text) override { show_message(text); }
 
     PlanWork* work;
     Grid* grid = new Grid("grid3");

@@ -27,6 +27,7 @@ public:
     void run_deferred_work() override;
     void plan_work_switched(bool on) override;
     void plan_saved() override;
+    void show_plan_message(const QString& text) override { show_message(text); }
 
     Dispatch& dispatch() { return *m_dispatch; }
     EntryRow& entry_row(int unit) { return *m_units[unit - 1].entry_row; }

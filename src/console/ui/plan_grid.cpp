@@ -2,6 +2,7 @@
 
 #include "masterdata/ui/pickers.h"
 #include "plans/plan_rules.h"
+#include "plans/ui/plan_colour.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
@@ -37,14 +38,6 @@ std::vector<GridColumn> plan_columns(bool shipping) {
             GridColumn{"간격", SPC_TIME, "999"}.wide(36).centred(),
             for_plan_work({"Km", HON, "99"}, 24).fixed(),
             GridColumn{"비고", REMK, {}, telephone_and_remarks}.wide(shipping ? 200 : 150).stretching()};
-}
-
-QColor plan_colour(const Row& plan, bool current) {
-    if (current)
-        return colours::cyan;
-    if (is_finished(plan))
-        return {128, 128, 128};
-    return plan[STA_TIME].trimmed() == plan_state::on_hold ? QColor(212, 208, 200) : colours::white;
 }
 
 QString described(const Row& plan, const Text& name, const Text& addendum, const Text& code, const Text& telephone) {

@@ -7,15 +7,15 @@
 
 namespace remicon {
 
-DateNavigator::DateNavigator(Station& station, const QString& previous_name, const QString& next_name)
+DateNavigator::DateNavigator(Station& station, const QString& previous_name, const QString& next_name, int box_width)
     : m_station(station) {
     auto* previous = Button::with_icon(previous_name, "previous", "전날");
     auto* next = Button::with_icon(next_name, "next", "다음날");
-    set_bold(m_date->wide(162), 15);
+    set_bold(m_date->wide(box_width), 15);
     m_date->setFixedHeight(28);
     m_date->setAlignment(Qt::AlignCenter);
     Across({previous, m_date, next}, 2).fill(this, 0);
-    show_date();
+    set_mode("자료보기");
 
     previous->pushed.on(this, [this] { change_to(m_station.yydate.addDays(-1)); });
     next->pushed.on(this, [this] { change_to(m_station.yydate.addDays(1)); });
@@ -26,12 +26,18 @@ DateNavigator::DateNavigator(Station& station, const QString& previous_name, con
     });
 }
 
+void DateNavigator::set_mode(const QString& mode) {
+    m_mode = mode;
+    m_date->set_mask("9999.99.99 " + mode);
+    show_date();
+}
+
 QDate DateNavigator::typed_date() const {
     return parse_date(m_date->string().left(10));
 }
 
 void DateNavigator::show_date() {
-    m_date->set_string(date_text(m_station.yydate) + " 자료보기");
+    m_date->set_string(date_text(m_station.yydate) + u' ' + m_mode);
     // Tickets are issued under this date, so another day than today must catch the eye.
     set_text_colour(m_date, m_station.yydate == m_station.clock.today() ? colours::heading : QColor(190, 30, 30));
 }

@@ -1,7 +1,9 @@
 #include "frame/ui/start_program.h"
 
+#include "frame/shared_drive.h"
 #include "frame/startup.h"
 #include "frame/ui/splash.h"
+#include "frame/ui/update_check.h"
 #include "platform/forms/look.h"
 
 #include <QApplication>
@@ -57,7 +59,12 @@ bool StartProgram::prepare_console() {
 }
 
 bool StartProgram::prepare_status_station() {
+    m_updating = sampleappmain(m_station, &m_window);
+    if (m_updating)
+        return false;
     Com_Ini(m_station);
+    if (!check_shared_drive(m_station))
+        return false;
     m_window.set_caption("기초자료 검증중");
     return true;
 }
@@ -74,7 +81,7 @@ int run_station(int argc, char** argv, Role role, const StartProgram::MakeMainFo
     Clock clock;
     StartProgram program(role, QDir::currentPath(), clock);
     if (!program.start(make_main_form))
-        return EXIT_FAILURE;
+        return program.is_updating() ? EXIT_SUCCESS : EXIT_FAILURE;
     program.main_form()->quit_confirmed.on(&application, [] { QCoreApplication::exit(EXIT_SUCCESS); });
     return QApplication::exec();
 }

@@ -17,6 +17,8 @@ public:
 
     /// Runs start-up until the main form is ready. False when the program must end instead.
     bool start(const MakeMainForm& make_main_form);
+    /// Whether start-up has ended because the update script has taken over.
+    bool is_updating() const { return m_updating; }
 
     AppWindow& window() { return m_window; }
     Station& station() { return m_station; }
@@ -33,6 +35,7 @@ private:
     std::optional<MarkerFile> m_marker;
     QPointer<QWidget> m_splash;
     QPointer<MainFormBase> m_main_form;
+    bool m_updating = false;
 };
 
 /// The whole `main` of a station, in the current folder.

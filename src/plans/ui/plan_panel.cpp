@@ -113,7 +113,7 @@ void PlanPanel::save() {
     plans.locate_key(plans.key_of(*stored));
     m_host.plan_saved();
     if (!m_station.config.is_console())
-        m_station.zarvo->show_message("예정등록작업 완료");
+        m_host.show_plan_message("예정등록작업 완료");
     m_station.zarvo->tot_yejung();
     if (ask(this, "예정 작업을 계속합니까?"))
         start();

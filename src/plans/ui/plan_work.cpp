@@ -59,7 +59,7 @@ void PlanWork::switch_on() {
     // The number that the panel proposes may be stale then, but a save takes its own from the server.
     m_station.user.attempt([this] { m_station.chul_yejung.requery(); });
     m_station.zarvo->focus_plans();
-    m_station.zarvo->show_message("예정 작업이 끝나면 예정작업을 다시눌러 주세요.(체크없어짐)");
+    m_host.show_plan_message("예정 작업이 끝나면 예정작업을 다시눌러 주세요.(체크없어짐)");
     m_host.plan_work_switched(true);
     m_panel->start();
 }
@@ -69,7 +69,7 @@ void PlanWork::switch_off() {
     m_panel->hide();
     m_host.plan_work_switched(false);
     m_station.zarvo->focus_plans();
-    m_station.zarvo->show_message("예정 작업이 끝났습니다.");
+    m_host.show_plan_message("예정 작업이 끝났습니다.");
 }
 
 } // namespace remicon

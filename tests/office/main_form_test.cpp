@@ -1,0 +1,235 @@
+#include "console/ui/console_form.h"
+#include "office_desk.h"
+#include "support/panel.h"
+
+namespace remicon {
+namespace {
+
+using Column = OfficePlanGrid::Column;
+
+class Office : public testing::Test, public OfficeDesk {};
+
+class OfficeData : public OnBothDatabases, public OfficeDesk {
+protected:
+    OfficeData() : OfficeDesk(GetParam()) {}
+};
+ON_BOTH_DATABASES(OfficeData);
+
+TEST_P(OfficeData, ShowsTheDayAndMovesBetweenDays) {
+    start();
+    EXPECT_EQ(totals(), "60.00|12.50|47.50|20.83|4");
+    EXPECT_EQ(boxes(form(), {"text13", "text14", "text21", "text15", "text16"}),
+              (L{"7.50㎥", "5.00㎥", "12.50㎥", "2회", "2회"}));
+    EXPECT_EQ(shown_rows(grid("grid3"), {0, Column::Remarks}), (L{"1|555-1, 완료", "2|555-2, ", "7|완료"}));
+    EXPECT_EQ(shown_rows(grid("grid1"), {4, 5, 6, 9}), (L{"5.00|0810|5678(박기사)|수정", "6.00|0830|1234(김기사)|"}));
+    click_cell(grid("grid3"), 1, Column::Customer);
+    EXPECT_EQ(shown_rows(grid("grid1"), {0, 4}), L{"2|1.50"});
+
+    click(find(form(), "Command8"));
+    EXPECT_EQ(shown(form(), "txtWorkDate"), "2026.03.04 자료 보기");
+    EXPECT_EQ(totals(), "8.00|9.00|-1.00|112.50|1");
+    EXPECT_EQ(shown(form(), "text14"), "9.00㎥");
+    EXPECT_EQ(focused(), "grid3");
+    type_into(form(), "txtWorkDate", "20260230\n");
+    EXPECT_EQ(station().yydate, QDate(2026, 3, 4));
+    type_into(form(), "txtWorkDate", "20260301\n");
+    EXPECT_EQ(totals(), "0.00|0.00|0.00|0.00|0");
+    EXPECT_EQ(shown_rows(grid("grid1")), L{});
+}
+
+TEST_P(OfficeData, FollowsAConsoleOnTheSameDatabase) {
+    start();
+    TestPanel panel(plant);
+    Running<ConsoleForm> console(plant);
+    press(Qt::Key_F5);
+    dialogs.yes("1번 판넬로 생산지시를 전송 합니다.");
+    type("9012\n\n");
+    panel.start_load();
+    EXPECT_EQ(totals(), "60.00|12.50|47.50|20.83|4");
+
+    click_cell(grid("grid3"), 0, Column::Site); // Re-reads the tickets, which must not hide the new one from the tick.
+    tick();
+    EXPECT_EQ(totals(), "60.00|18.50|41.50|30.83|5");
+    EXPECT_EQ(shown_rows(grid("grid3"), {10}).first(), "17.00");
+    EXPECT_EQ(shown_rows(grid("grid1"), {6}).last(), "9012(최기사)");
+    EXPECT_THAT(shown_rows(grid("grid2"), {0, 2}), testing::Contains("9012|1"));
+
+    plant.shipping.execute("UPDATE songjang SET CHEK = 1 WHERE CONO = 2");
+    tick();
+    EXPECT_EQ(shown_rows(grid("grid1")).size(), 2);
+    EXPECT_EQ(totals(), "60.00|18.50|41.50|30.83|5") << "no new ticket number";
+    click(find(form(), "cmdRefresh"));
+    EXPECT_EQ(totals(), "60.00|13.50|46.50|22.50|4");
+}
+
+TEST_P(OfficeData, ChangesStatesAndDeletesOnlyUnshippedPlans) {
+    start();
+    click_cell(grid("grid3"), 0, Column::State);
+    focus(grid("grid3"));
+    type("2");
+    tick();
+    EXPECT_EQ(plant.shipping.fetch(yejung::table(), "STA_TIME = '2'").size(), 0) << "still being typed";
+    press(Qt::Key_Return);
+    EXPECT_EQ(plant.shipping.fetch(yejung::table(), "STA_TIME = '2'").size(), 1);
+    EXPECT_EQ(shown_rows(grid("grid3"), {0, Column::State}), (L{"2|", "7|", "1|2"}));
+
+    QWidget* remove = find(find(form(), "plans_title")->parent(), "Command1");
+    const auto set_shipped = [&](Decimal volume) {
+        plant.shipping.execute("UPDATE yejung SET CH = ? WHERE CODE = 7", {volume});
+    };
+    dialogs.ok("출하량이 있는 것은 삭제 안됩니다.");
+    click(remove);
+    click_cell(grid("grid3"), 1, Column::Customer);
+    dialogs.no("예정( 7)을 삭제합니까?\n\n예정 번호를");
+    click(remove);
+    dialogs.yes("예정( 7)", [&](QMessageBox&) { set_shipped(0.01_m3); }).ok("삭제 안됩니다.");
+    click(remove);
+    set_shipped(0);
+    dialogs.yes("예정( 7)");
+    click(remove);
+    EXPECT_EQ(shown_rows(grid("grid3"), {0}), (L{"2", "1"}));
+    EXPECT_EQ(shown_rows(grid("grid1"), {0}), L{"2"});
+    EXPECT_EQ(shown(form(), "text5"), "예정( 7)을 삭제 했습니다.");
+    EXPECT_EQ(totals(), "40.00|12.50|27.50|31.25|4");
+}
+
+TEST_F(Office, GesturesOnThePlanGrid) {
+    start();
+    Grid* plans = grid("grid3");
+    focus(plans);
+    press(Qt::Key_Return);
+    EXPECT_EQ(shown(form(), "text5"), "한울건설(100001)");
+    press(Qt::Key_Return);
+    EXPECT_EQ(shown(form(), "text5"), "아파트(0001)");
+    click_cell(plans, 0, Column::Km);
+    EXPECT_EQ(shown(form(), "text5"), "한울건설-(100001  Tel :) 아파트-(0001)");
+    click_cell(plans, 0, Column::Km, Click::Double);
+    EXPECT_EQ(shown(form(), "text5"), "0");
+    EXPECT_EQ(plant.clock.paused, std::chrono::seconds(3));
+
+    click_cell(plans, 2, Column::Km, Click::Right);
+    dialogs.form("car_disp", [](QWidget&) { press(Qt::Key_Escape); });
+    click_cell(plans, 0, Column::Km, Click::Right);
+    dialogs.form("bhap", [](QWidget&) { press(Qt::Key_Escape); });
+    click_header(plans, Column::Mix, Click::Double);
+    dialogs.ok("Number of Drives : 1").ok("DriveType");
+    click(find(find(form(), "shipper"), "Text20"), Click::Right);
+
+    L written;
+    station().nhnd.about_to_run.on(form(), [&](const QString& sql) {
+        if (sql.contains("UPDATE", Qt::CaseInsensitive))
+            written << sql;
+    });
+    for (const int row : {0, 2}) {
+        click_cell(plans, row, Column::Remarks);
+        click_cell(plans, row, Column::Customer);
+        EXPECT_EQ(written.size(), row == 2 ? 1 : 0);
+    }
+}
+
+TEST_F(Office, TheRefreshRestsDuringPlanWorkAndScreens) {
+    start();
+    const auto look_at_reports = [&] {
+        dialogs.form("rview_name", [&](QWidget& screen) {
+            EXPECT_TRUE(station().work);
+            EXPECT_FALSE(find<Timer>(form(), "tmrCompany")->isActive());
+            static_cast<QDialog&>(screen).accept();
+        });
+        choose(" 일보출력");
+    };
+    look_at_reports();
+    choose(" 돌아가기");
+    EXPECT_FALSE(station().work);
+    EXPECT_TRUE(find<Timer>(form(), "tmrCompany")->isActive());
+
+    click(find(form(), "check4"));
+    EXPECT_EQ(boxes(form(), {"txtWorkDate", "text17"}), (L{"2026.03.05 예정작업중", "8"}));
+    EXPECT_THAT(shown(form(), "text5"), Says("예정 작업이 끝나면"));
+    look_at_reports();
+    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 7");
+    tick();
+    EXPECT_EQ(shown_rows(grid("grid3")).size(), 3);
+    EXPECT_TRUE(grid("grid3")->isColumnHidden(Column::Aggregate));
+    click(find(form(), "cmdRefresh"));
+    EXPECT_EQ(shown_rows(grid("grid3")).size(), 2);
+    EXPECT_FALSE(grid("grid3")->isColumnHidden(Column::Aggregate));
+
+    click(find(form(), "check4"));
+    EXPECT_EQ(boxes(form(), {"txtWorkDate", "text5"}), (L{"2026.03.05 자료보기", "예정 작업이 끝났습니다."}));
+    EXPECT_TRUE(!station().work && grid("grid3")->isColumnHidden(Column::Aggregate));
+
+    for (const auto& [item, name] : {std::pair{" 송장발행", "zepo_song"}, {" 송장관리", "sujung"}}) {
+        dialogs.form(name, [&](QWidget& screen) {
+            EXPECT_TRUE(station().work && station().modes.is_issuing());
+            static_cast<QDialog&>(screen).accept();
+        });
+        choose(item);
+        EXPECT_FALSE(station().work || station().modes.is_issuing());
+    }
+}
+
+TEST_F(Office, TheSettingsDecideTheMenuAndOutsideFormsAreWaitedFor) {
+    const auto menu = [&] {
+        start();
+        const auto* list = find<Combo>(form(), "Combo1");
+        QString items;
+        for (int index = 0; index < list->count(); ++index)
+            items += list->itemText(index);
+        return items;
+    };
+    plant.set_setting(etc::edit1, "N", Role::Status);
+    plant.set_setting(etc::yejung, "N", Role::Status);
+    EXPECT_EQ(menu(), " 자료보기 일보출력 돌아가기");
+    EXPECT_FALSE(find(form(), "check4")->isVisible());
+    plant.set_setting(etc::dong, "Y", Role::Status);
+    EXPECT_EQ(menu(), " 자료보기 일보출력 동하중(1) 돌아가기");
+    plant.configure(5, "2", Role::Status);
+    EXPECT_EQ(menu(), " 자료보기 일보출력 동하중(1) 동하중(2) 돌아가기");
+
+    dialogs.error("VELTA1");
+    choose(" 동하중(1)");
+    EXPECT_FALSE(station().work);
+    const Folder& folder = station().folder;
+    QDir().mkpath(folder.path("velta2/form"));
+    write_file(folder.path("velta2/form/velta2"), "#!/bin/sh\necho $START_DATE $HOGI > given\n");
+    QFile::setPermissions(folder.path("velta2/form/velta2"), QFile::ReadOwner | QFile::ExeOwner);
+    choose(" 동하중(2)");
+    EXPECT_TRUE(station().work);
+    ASSERT_TRUE(wait_until([&] { return !station().work; }));
+    EXPECT_EQ(read_file(folder.path("given")), "2026.03.04 2\n");
+}
+
+TEST_F(Office, TheFooterAlternatesAndOpensTheSettings) {
+    start();
+    find<Timer>(form(), "tmrCompany")->stop();
+    if (shown(form(), "Label12") != "가온빛") // On a slow machine.
+        tick("tmrCompany");
+    dialogs.form("browse", [&](QWidget& window) {
+        EXPECT_TRUE(station().work);
+        type("새솔 555\n");
+        click(find(&window, "close"));
+    });
+    click(find(form(), "Label12"), Click::Right);
+    tick("tmrCompany");
+    EXPECT_EQ(shown(form(), "Label12"), "새솔 555");
+    EXPECT_FALSE(station().work || find(form(), "Command5")->isVisible());
+}
+
+TEST(OfficePictures, WithTheSamplePlant) {
+    Dialogs dialogs;
+    Plant plant(Backend::SQLite, Plant::Sample);
+    Running<StatusForm> office(plant, Role::Status);
+    find<Timer>(office.form(), "tmrCompany")->ticked.raise();
+    save_picture(&office.window(), "zepo");
+    click(find(office.form(), "check4"));
+    click(find(office.form(), "cmdRefresh"));
+    save_picture(&office.window(), "zepo_plan_work");
+    EXPECT_EQ(office.window().size(), QSize(1020, 715));
+    find<Combo>(office.form(), "Combo1")->chosen.raise();
+    QWidget* viewer = find(&office.window(), "o_zepo");
+    click_header(find<Grid>(viewer, "Grid1"), 3);
+    save_picture(viewer, "o_zepo");
+}
+
+} // namespace
+} // namespace remicon

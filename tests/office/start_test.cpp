@@ -1,0 +1,223 @@
+#include "frame/update.h"
+#include "platform/system/drives.h"
+#include "support/desk.h"
+#include "support/plant.h"
+#include "tools/ui/drive_check.h"
+
+#include <QElapsedTimer>
+#include <QProgressBar>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace remicon {
+namespace {
+
+/// An HTTP server on loopback. A path that begins with "/slow" gets half of its bytes, and "/mute" nothing.
+class WebServer : public QTcpServer {
+public:
+    WebServer() {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QIODevice::readyRead, this, [this, socket] { answer(*socket); });
+        });
+    }
+    QString address(const QString& path) const { return QString("http://127.0.0.1:%1").arg(serverPort()) + path; }
+
+    QMap<QString, QByteArray> files;
+
+private:
+    void answer(QTcpSocket& socket) {
+        if (!socket.peek(4096).endsWith("\r\n\r\n"))
+            return;
+        const QString path = socket.readAll().split(' ').value(1);
+        const QByteArray body = files.value(path);
+        if (path != "/mute")
+            socket.write(QByteArray("HTTP/1.1 ") + (files.contains(path) ? "200 OK" : "404 Not Found") +
+                         "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
+                         (path.startsWith("/slow") ? body.left(body.size() / 2) : body));
+    }
+};
+
+class OfficeStart : public testing::Test {
+protected:
+    /// A key pair made as docs/releases.md says, and a scripting host that notes its arguments.
+    void set_up_publisher() {
+        output_of("openssl", {"genpkey", "-algorithm", "ed25519", "-out", folder.path("key.pem")});
+        output_of("openssl", {"pkey", "-in", folder.path("key.pem"), "-pubout", "-outform", "DER", "-out",
+                              folder.path("public.der")});
+        set_ini("update", "public_key", read_file(folder.path("public.der")).right(32).toBase64());
+        set_ini("update", "scripting_host", script("host", "printf '%s\\n' \"$@\" > noting; mv noting started"));
+        look_for_updates_at("/version.xml");
+    }
+    void publish(const QString& version, const QString& path, const QByteArray& content) {
+        write_file(folder.path("release"), content);
+        output_of("openssl", {"pkeyutl", "-sign", "-rawin", "-inkey", folder.path("key.pem"), "-in",
+                              folder.path("release"), "-out", folder.path("release.sig")});
+        server.files[path] = content;
+        server.files[path + ".sig"] = read_file(folder.path("release.sig"));
+        server.files["/version.xml"] =
+            ("<?xml version=\"1.0\"?><update><minversion>1</minversion><version>" + version + "</version><fileurl>" +
+             server.address(path) + "</fileurl><filesize>12345</filesize><usermessage>새 판</usermessage></update>")
+                .toUtf8();
+    }
+    void look_for_updates_at(const QString& path) {
+        IniFile(folder.path("SampleApp.ini")).set_value("Main", "VersionUpdateUrl", server.address(path));
+    }
+    void expect_download() {
+        dialogs.yes(offer).form("download", [](QWidget& form) { wait_until([&] { return !form.isVisible(); }); });
+    }
+    QString script(const QString& name, const QByteArray& body) {
+        write_file(folder.path(name), "#!/bin/sh\n" + body + "\n");
+        QFile::setPermissions(folder.path(name), QFile::ReadOwner | QFile::ExeOwner);
+        return folder.path(name);
+    }
+    void set_ini(const QString& section, const QString& key, const QString& value) {
+        plant.set_ini(section, key, value, Role::Status);
+    }
+    QString stored(const QString& key) const { return IniFile(folder.path("SampleApp.ini")).value("Main", key); }
+    bool starts() { return Running<>(plant, Role::Status).started; }
+
+    const QString offer = "업데이트 버젼이 있읍니다. 다운 받으시겠습니까?? (12,345kb)";
+    Dialogs dialogs;
+    Plant plant;
+    Folder folder = plant.folder(Role::Status);
+    WebServer server;
+};
+
+TEST_F(OfficeStart, EveryOtherVersionIsOfferedOnce) {
+    set_up_publisher();
+    set_ini("makers", "telephone", "02-555-0199");
+    for (const char* version : {"2.5", "1.125"}) {
+        publish(version, "/setup", "new");
+        dialogs.no(offer, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "가온빛 02-555-0199"); });
+        EXPECT_TRUE(starts() && starts());
+    }
+    EXPECT_EQ(stored("Version"), "1.13");
+    EXPECT_EQ(stored("LastVersionCheck"), "2026.03.05");
+}
+
+TEST_F(OfficeStart, ASignedReleaseIsHandedToTheScriptWhateverItsName) {
+    set_up_publisher();
+    publish("2", "/..%2F..%2Fstation.ini", "new");
+    expect_download();
+    const Running<> office(plant, Role::Status);
+    EXPECT_TRUE(!office.started && office.is_updating());
+    ASSERT_TRUE(wait_until([&] { return folder.exists("started"); }));
+    EXPECT_EQ(QString(read_file(folder.path("started"))),
+              "CodeUpdate.vbs\nZEZUV.EXE\n" + folder.root() + "/VAVERE.EXE /auto " + folder.root() + "\nZEZUV\n");
+    EXPECT_EQ(read_file(folder.path("VAVERE.EXE")), "new");
+}
+
+TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
+    set_up_publisher();
+    const std::vector<std::pair<std::function<void()>, QString>> faults{
+        {[&] { server.files["/setup"] = "forged"; }, "서명이 맞지"},
+        {[&] { server.files["/setup.sig"] = ""; }, "서명이 맞지"},
+        {[&] { server.files.remove("/setup.sig"); }, "내려받지 못했습니다"},
+        {[&] { server.files.remove("/setup"); }, "내려받지 못했습니다"},
+        {[&] { set_ini("update", "public_key", ""); }, "공개 키"}};
+    for (int version = 1; const auto& [fault, text] : faults) {
+        publish(QString::number(version++), "/setup", "new");
+        fault();
+        expect_download();
+        dialogs.ok(text, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "Download Error"); });
+        EXPECT_TRUE(starts());
+        EXPECT_FALSE(folder.exists("VAVERE.EXE") || folder.exists("started"));
+    }
+}
+
+TEST_F(OfficeStart, ADownloadShowsItsProgressAndCanBeCancelled) {
+    set_up_publisher();
+    publish("2", "/slow", QByteArray(4000, 'x'));
+    dialogs.yes(offer).form("download", [](QWidget& form) {
+        EXPECT_TRUE(wait_until([&] { return shown(&form, "count") == "2,000 of 4,000 bytes"; }));
+        EXPECT_EQ(form.findChild<QProgressBar*>()->value(), 50);
+        save_picture(&form, "download");
+        click(find(&form, "cancel"));
+        wait_until([&] { return !form.isVisible(); });
+    });
+    dialogs.ok("취소");
+    EXPECT_TRUE(starts());
+    EXPECT_FALSE(folder.exists("VAVERE.EXE"));
+}
+
+TEST_F(OfficeStart, ASilentOrStrangeServerIsPassedOverAndTheNoteShownOnce) {
+    server.files = {{"/page", "<html><version>2</version></html>"}, {"/bare", "<?xml version=\"1.0\"?><update/>"}};
+    write_file(folder.path("update.dat"), "\xBB\xF5 \xC6\xC7"); // In the code page.
+    dialogs.ok("새 판");
+    for (const char* path : {"/page", "/bare", "/none", "/mute"}) {
+        look_for_updates_at(path);
+        QElapsedTimer watch;
+        watch.start();
+        EXPECT_TRUE(starts());
+        EXPECT_LT(watch.elapsed(), 15'000) << "a loaded machine is slow, but the usual time-out is twice this";
+    }
+    EXPECT_EQ(stored("Version"), "");
+}
+
+TEST_F(OfficeStart, TheShareIsMappedWithItsPasswordOffTheCommandLine) {
+    const QString question = " 메인 컴퓨터가 꺼져 있읍니다!. 이 컴퓨터로 작업 하시 겠습니까?";
+    plant.configure(37, "G", Role::Status);
+    set_ini("drives", "H", "share");
+    dialogs.no(question).yes(question);
+    EXPECT_FALSE(starts());
+    EXPECT_TRUE(starts());
+
+    using namespace drive;
+    Row row(file().structure);
+    row.set(이름, "main").set(drive::drive, "H").set(drive1, "자료").set(id, "office").set(pw, "a,b secret");
+    LocalTable::create(folder.path(file().path), file().structure,
+                       {Row(row).set(종류, " 시험실"), Row(row).set(종류, "영업").set(drive::drive, "K")});
+    set_ini(
+        "drives", "mount_helper",
+        script("helper", "echo \"$*|$USER|$PASSWD\" >> \"$2/calls\"; touch \"$2/raze_mdbf.dbc\" \"$2/raze_kdbf.dbc\""));
+    EXPECT_EQ(Running<>(plant, Role::Status)->config.sha_d, "H:");
+    plant.configure(37, "H", Role::Status);
+    EXPECT_TRUE(starts());
+    EXPECT_EQ(QString(read_file(folder.path("share/calls"))),
+              "//main/자료 " + folder.path("share") + "|office|a,b secret\n");
+}
+
+TEST_F(OfficeStart, TheDriveDisplayGoesOnPastADriveThatIsNotReady) {
+    set_ini("drives", "A", "nowhere");
+    set_ini("drives", "G", "temp");
+    Running<> office(plant, Role::Status);
+    dialogs.ok("Number of Drives : 3\n").ok("DriveType_______:0\nDriveState______:Not Ready\n").ok("Volume Name_____:");
+    dialogs.ok("FileSystem______:", [](QMessageBox& box) {
+        EXPECT_THAT(box.text().toStdString(), testing::ContainsRegex("Total Size______:[ 0-9]{13}[0-9]+\nFree Space"));
+    });
+    drv_chk(office.station());
+}
+
+TEST_F(OfficeStart, ArchivesNeedThePasswordAndStayInTheirFolder) {
+    Running<> office(plant, Role::Status);
+    const Station& station = office.station();
+    write_file(folder.path("wadbf/자료.txt"), QByteArray(50'000, 'a'));
+    write_file(folder.path("wadbf/empty"), "");
+    EXPECT_EQ(zipfiles(station, "all.zip", "wadbf"), -1);
+    set_ini("zip", "password", "암호");
+    EXPECT_EQ(zipfiles(station, "all.zip", "wadbf"), 2);
+    EXPECT_EQ(unzipfiles(station, "all.zip", "out"), 2);
+    EXPECT_EQ(read_file(folder.path("out/자료.txt")), QByteArray(50'000, 'a'));
+    set_ini("zip", "password", "other");
+    EXPECT_EQ(unzipfiles(station, "all.zip", "wrong"), -1);
+    EXPECT_FALSE(folder.exists("wrong/자료.txt"));
+
+    const auto unzip_with = [&](const QString& entry) {
+        output_of("python3", {"-c",
+                              "import sys, zipfile\nwith zipfile.ZipFile(sys.argv[1], 'w') as z:\n"
+                              " z.writestr('sub/good', 'x'); z.writestr(sys.argv[2], 'x')",
+                              folder.path("other.zip"), entry});
+        return unzipfiles(station, "other.zip", "out");
+    };
+    QFile::link(folder.root(), folder.path("out/link"));
+    for (const QString& entry : QStringList{"../evil", "sub\\..\\..\\evil", folder.path("evil"), "link/evil"})
+        EXPECT_EQ(unzip_with(entry), -1) << entry.toStdString();
+    EXPECT_FALSE(folder.exists("evil") || folder.exists("out/sub"));
+    EXPECT_EQ(unzip_with("more/"), 1);
+    EXPECT_TRUE(folder.exists("out/sub/good") && folder.exists("out/more"));
+}
+
+} // namespace
+} // namespace remicon
