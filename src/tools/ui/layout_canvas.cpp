@@ -57,7 +57,10 @@ void LayoutCanvas::fit() {
 bool LayoutCanvas::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::Resize)
         fit();
-    return false;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    event->ignore(); // The page keys are the editor's; the desk would scroll by them.
+    return true;
 }
 
 QRectF LayoutCanvas::in_pixels(const Mark& mark) const {
