@@ -6,6 +6,8 @@
 #include "platform/text/dates.h"
 #include "tools/names.h"
 
+#include <QFileInfo>
+
 namespace remicon {
 namespace {
 

@@ -26,6 +26,7 @@ public:
 QString choose_file(QWidget* opener, const Folder& folder, const QString& extension) {
     FileDialog dialog(opener, extension);
     dialog.setDirectory(folder.root());
+    dialog.setOption(QFileDialog::ReadOnly); // Or Del would erase a table from here.
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::FileName, "화일이름(N)");
     dialog.setLabelText(QFileDialog::Accept, "확인");

@@ -2,7 +2,9 @@
 
 #include "platform/forms/messages.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
 
