@@ -188,6 +188,8 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
         say(unit, unit.says("송장인쇄"));
     } else if (result.outcome == IssueResult::NothingToIssue) {
         say(unit, unit.says("송장인쇄안함!"));
+    } else if (result.outcome == IssueResult::NoPlan && unit.number == 2) { // Its own status line is hidden.
+        m_station.zarvo->show_message(unit.says("송장 발행실패.   확인요."));
     }
     // Later, too: the slot must leave the queue before a dialog lets the panel's next report in.
     for (const Error& failure : result.failures)

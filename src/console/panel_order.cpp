@@ -11,6 +11,16 @@ void copy_to_server(Station& station, const Unit& unit, const Row& slot, int num
     station.nhnd.insert(table(unit.number), copy.set(bhap, slot[ch_ip::type]).set(t_bhap, slot[ch_ip::t_type]));
 }
 
+/// The panel's results belong on the message line, while an issue on unit 2 tells them to that unit's status line.
+void with_results_shown(Station& station, Dispatch& dispatch, const std::function<void()>& issue) {
+    QObject listener;
+    dispatch.status_changed.on(&listener, [&](int unit, const QString& text) {
+        if (unit == 2)
+            station.zarvo->show_message(text);
+    });
+    issue();
+}
+
 void send_and_offer(Station& station, Dispatch& dispatch, Unit& unit, OrderId order) {
     if (unit.queue.slot_of(order) <= Queue::panel_slots) {
         dispatch.wait_for_reports();
@@ -24,7 +34,7 @@ void send_and_offer(Station& station, Dispatch& dispatch, Unit& unit, OrderId or
         station.zarvo->show_message(unit.says("이미 인쇄 하였슴"));
         return station.clock.delay_time(std::chrono::seconds(2));
     }
-    dispatch.issue_now(unit, order);
+    with_results_shown(station, dispatch, [&] { dispatch.issue_now(unit, order); });
 }
 
 } // namespace
@@ -47,13 +57,16 @@ void dispatch_panel_order(Station& station, Dispatch& dispatch, Unit& unit, Orde
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     station.user.attempt([&] { copy_to_server(station, unit, slot, unit.queue.slot_of(order)); });
     if (!unit.on)
-        return dispatch.offer_ticket(unit, order);
+        return with_results_shown(station, dispatch, [&] { dispatch.offer_ticket(unit, order); });
     if (slot[ch_ip::cno].isEmpty() || Queue::is_free(slot))
         return;
     if (!slot[ch_ip::lube].is_zero())
         send_and_offer(station, dispatch, unit, order);
-    else if (!slot[ch_ip::s_lube].is_zero() && dispatch.issue_now(unit, order))
-        unit.queue.remove({order});
+    else if (!slot[ch_ip::s_lube].is_zero())
+        with_results_shown(station, dispatch, [&] {
+            if (dispatch.issue_now(unit, order))
+                unit.queue.remove({order});
+        });
 }
 
 } // namespace remicon

@@ -26,7 +26,7 @@ QString renumber_plan(Station& station, Dispatch& dispatch, const Row& plan, int
 
     // The queues hold only numbers. While another day is being looked at, they mean today's plans, not these.
     const auto is_its_order = [&](const Queue::Slot& each) {
-        return each.row[ch_ip::code] == old_number &&
+        return !Queue::is_free(each.row) && each.row[ch_ip::code] == old_number &&
                (date == station.clock.today() || each.row[ch_ip::hyun] == plan[yejung::HYUN].trimmed());
     };
     for (const int unit : {1, 2})

@@ -19,7 +19,9 @@ void hand_over_figures(Transaction& tx, const Row& source, const Row& target) {
     if (target[YE].is_zero())
         taker.copy(source, {YE});
     if (target[CH].is_zero())
-        taker.copy(source, {CH, JAN, NUGE});
+        taker.copy(source, {CH, NUGE});
+    // The source's remainder belongs to the source's order. The next load is proposed and capped by this one.
+    taker.set(JAN, taker[YE] - taker[CH]);
     tx->update(yejung::table(), source, Row(source).set(CH, 0).set(JAN, 0).set(NUGE, 0));
     tx->update(yejung::table(), target, taker);
 }

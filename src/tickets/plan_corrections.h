@@ -10,7 +10,7 @@ void yejung_apply(Station& station, int code);
 /// Numbers a plan's trips from 1 in delivery order, with their running volumes, and re-totals the plan.
 void renumber_trips(Station& station, int code);
 /// Moves every ticket that has the plan, customer, site and mix of `model` to another plan. The source's figures
-/// become 0, and the target takes them only if it has none of its own.
+/// become 0, and the target takes them only if it has none of its own; its remainder follows its own order.
 Refusal move_tickets(Station& station, const Row& model, int target);
 
 struct Diversion {

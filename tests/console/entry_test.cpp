@@ -350,5 +350,28 @@ TEST(ConsolePicture, OfTheSamplePlant) {
     click(find(find(console.form(), "car_review1"), "text18"));
 }
 
+TEST(ConsolePicture, WithTwoUnitsAndOfAFullDaysTickets) {
+    Dialogs dialogs;
+    Plant plant(Backend::SQLite, Plant::Sample);
+    const TestPanel first(plant), second(plant, 2);
+    plant.configure(1, "11");
+    plant.configure(5, "2");
+    Running<ConsoleForm> console(plant);
+    for (const char* truck : {"01", "15"}) {
+        dialogs.yes("1번 판넬로");
+        press(Qt::Key_F5);
+        type(truck + QString("\n\n"));
+    }
+    save_picture(console.form(), "zarvo_two_units");
+    EXPECT_EQ(console.window().size(), QSize(1020, 715));
+
+    click(find(console.form(), "Command11"));
+    dialogs.form("sujung", [](QWidget& form) {
+        save_picture(&form, "sujung");
+        click(find(&form, "Command1"));
+    });
+    click(find(console.form(), "Command7"));
+}
+
 } // namespace
 } // namespace remicon

@@ -89,6 +89,10 @@ TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff)
     dialogs.yes("1234차량을 물차로").ok("등록하였습니다.");
     click(find(form(), "cmd물차2"));
     EXPECT_EQ(shown_rows(find<Grid>(form(), "grid2")), L{"1234|김기사|1|1|1|1|0"});
+
+    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 2");
+    enter_second("2", "56");
+    EXPECT_EQ(box("text27"), "2 호기 송장 발행실패.   확인요.");
 }
 
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {

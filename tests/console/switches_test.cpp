@@ -35,8 +35,6 @@ TEST_F(Switches, TheConfigurationDecidesWhatIsShown) {
         EXPECT_EQ(seen, expected);
         EXPECT_FALSE(is_shown("List2") || is_shown("Text30"));
         EXPECT_EQ(console->window().size(), QSize(1020, 715));
-        if (seen == "111111")
-            save_picture(form(), "zarvo_two_units");
     }
     click(find(form(), "Optiongroup1"));
     EXPECT_EQ((L{box("text27"), box("Optiongroup1")}), (L{"통신 사용 안함!", "판넬연결"}));
@@ -50,10 +48,13 @@ TEST_F(Switches, TheLinkAndPrintSwitchesShowWhatTheyHold) {
     EXPECT_EQ(panel->frame(8).toHex(), "0238320302383103");
 
     EXPECT_EQ(box("Optiongroup3"), "인쇄 함");
-    {
-        const MainFormLock child_screen(station());
-        station().송장인쇄 = false;
-    }
+    dialogs.form("rview_name", [&](QWidget& reports) {
+        dialogs.yes("미리보기로 설정하시겠습니가?");
+        click(find(&reports, "approval"), Click::Right);
+        dialogs.yes("일보 확인을 종료하시겠습니까?");
+        click(find(&reports, "quit"));
+    });
+    click(find(form(), "Command10"));
     EXPECT_EQ(box("Optiongroup3"), "인쇄안함");
     enter_order("34");
     panel->start_load();
@@ -148,6 +149,15 @@ TEST_F(Switches, ARenumberedPlanTakesItsTicketsWaterTripsAndOrdersAlong) {
     EXPECT_EQ(tickets(), (L{"1|7|1234|6.00", "2|7|5678|6.00"}));
     EXPECT_EQ(plan_totals(7), "2|12.00|18.00");
     EXPECT_THAT(water_trips().first(), Says("|7|"));
+}
+
+TEST_F(Switches, RenumberingAPlanWithoutANumberLeavesTheFreeSlotsFree) {
+    plant.shipping.execute("UPDATE yejung SET CODE = 0 WHERE CODE = 1");
+    start();
+    click(find(form(), "Command7"), Click::Right);
+    type("7\n");
+    EXPECT_EQ(plan_totals(7), "0|0.00|30.00");
+    EXPECT_EQ(queued(1) + queued(2), L{});
 }
 
 } // namespace

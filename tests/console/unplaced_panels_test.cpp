@@ -86,6 +86,15 @@ TEST_F(UnplacedPanels, AnOrderWithMortarIsTypedSentCopiedAndTicketedOnce) {
               L{"3|1|25-024-15"});
 }
 
+TEST_F(UnplacedPanels, AnEvenDigitOrdersOnUnit2AndItsResultReachesTheMessageLine) {
+    start_with_panels();
+    entry->open_new(2);
+    dialogs.yes("송장을 인쇄 합니까?").ok("여기는 2호기");
+    type("7777\n1\n+");
+    EXPECT_EQ(tickets({songjang::CNO, songjang::BNO}), L{"7777|2"});
+    EXPECT_EQ((L{shown(entry, "Text24"), box("text27")}), (L{"11", "2 호기 송장인쇄"}));
+}
+
 TEST_F(UnplacedPanels, AnEditRewritesItsSlotAlsoWhenTheServerCopyFails) {
     start_with_panels();
     fill(1, "AB");

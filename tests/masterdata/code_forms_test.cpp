@@ -290,6 +290,22 @@ TEST_F(CodeForms, ASitesCustomerAndStaffComeFromLookUps) {
         press(Qt::Key_F5);
         EXPECT_EQ(stored(), "200001|02|이수금");
     });
+
+    // A list that is closed untouched gives the site to nobody else.
+    for (const QString held : {"200001|02|이수금", "199999|77|퇴사자", "||"}) {
+        const QStringList values = held.split(u'|');
+        plant.sales.execute("UPDATE vrel165 SET D11_CODE = ?, D15_CODE = ?, D16_15NAME = ? WHERE D16_CODE = '0001'",
+                            {values[0], values[1], values[2]});
+        manage(Sites, [&] {
+            for (const auto& [column, list] : {std::pair{4, "staff"}, {2, "Ger_Search"}}) {
+                click_cell(grid, 0, column);
+                dialogs.form(list, [](QWidget&) { press(Qt::Key_Escape); });
+                press(Qt::Key_F5);
+            }
+            grid->set_current_column(0);
+        });
+        EXPECT_EQ(stored(), held);
+    }
 }
 
 TEST_F(CodeForms, APickIsWrittenBackByHeadStationAndIssueMode) {

@@ -70,7 +70,7 @@ TEST_F(TicketScreens, TheDayListCorrectsItsCurrentTicketByKey) {
         EXPECT_EQ(focused(), "Grid1");
         press(Qt::Key_F2);
         type(" 슬럼프 불량");
-        save_picture(&form, "sujung");
+        save_picture(&form, "sujung_reason");
         dialogs.yes("회차 처리 하시겠습니까?");
         press(Qt::Key_Return);
 
@@ -216,6 +216,15 @@ TEST_F(TicketScreens, ThePlanListReprintsARangeAndMovesItsTickets) {
     });
     EXPECT_EQ(tickets({CODE}), (L{"3", "3", "2", "3"}));
     EXPECT_EQ(totals(1), "0|0.00|30.00");
+}
+
+TEST_F(TicketScreens, TheOlderBuilderListsTheDaysTripsFromTheMonthView) {
+    start().period = {.start_date1 = {}, .end_date1 = {}, .s_date = {2026, 3, 1}, .e_date = {2026, 3, 31}};
+    in_plan_list(1, [&](QWidget& form, Grid* grid) {
+        static_cast<PlanTicketList&>(form).g_ini();
+        EXPECT_EQ(grid->column_count(), 9);
+        EXPECT_EQ(shown_rows(grid, {8, 3}), (L{"1|0800", "2|0820", "4|0900"}));
+    });
 }
 
 TEST_F(TicketScreens, TheEditableListKeepsNumbersUniqueAndSumsRight) {

@@ -96,6 +96,16 @@ TEST_P(Corrections, MovingAllHandsTheFiguresOnlyToAPlanThatHasNone) {
     EXPECT_EQ(ticket(1, {CODE, H_TEL}), "2|");
 }
 
+TEST_P(Corrections, APlanThatTakesTicketsOverKeepsItsRemainderTrue) {
+    plant.shipping.execute("UPDATE yejung SET YE = 100, JAN = 100 WHERE CODE = 3");
+    move_tickets(station(), ticket(1), 3);
+    EXPECT_EQ(totals(3), "3|15.00|85.00");
+
+    plant.shipping.execute("UPDATE yejung SET YE = 0, JAN = -3 WHERE CODE = 2");
+    move_tickets(station(), ticket(1), 2);
+    EXPECT_EQ(totals(2), "1|3.00|97.00");
+}
+
 TEST_P(Corrections, ADivertedLoadIsBilledOnceToItsNewPlan) {
     plant.shipping.execute("UPDATE songjang SET REMK = '비고' WHERE CONO = 2");
     EXPECT_EQ(divert_load(station(), ticket(2), 9, "0930").refusal, Refusal::NoSuchPlan);

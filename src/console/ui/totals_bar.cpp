@@ -18,8 +18,10 @@ TotalsBar::TotalsBar(int units)
     : m_planned(total("text1", "9999.99", 72)), m_unit1(total("text2", "9999.99", 72)),
       m_unit2(total("text5", "9999.99", 72)), m_remaining(total("text3", "9999.99", 76)),
       m_trips(total("text4", "9999", 44)) {
-    QWidget *first = captioned("1호", m_unit1).panel(), *second = captioned("2호", m_unit2).panel();
-    Across({captioned("예정", m_planned), first, second, captioned("잔량", m_remaining), captioned("차", m_trips)}, 3)
+    QWidget *first = captioned("1호 m3", m_unit1).panel(), *second = captioned("2호 m3", m_unit2).panel();
+    Across({captioned("예정 m3", m_planned), first, second, captioned("잔량 m3", m_remaining),
+            captioned("차(회)", m_trips)},
+           3)
         .fill(this, 0);
     first->setVisible(units >= 1);
     second->setVisible(units >= 2);

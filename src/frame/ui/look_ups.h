@@ -14,6 +14,9 @@ struct LookUp {
     QString code = {};
     QString fragment = {};
     bool by_enter = false; ///< Enter takes a code that exists at once; any other key shows the list.
+    /// `look_ger` only: the customer that the choice will replace. The list of all customers then opens on that one,
+    /// or on no row if it is not listed, so that closing the list untouched chooses nobody else.
+    std::optional<QString> replaces = {};
 };
 
 /// `Ger_Search`: D11_CODE, D11_CNAME, D11_여신액.

@@ -77,7 +77,7 @@ private:
 
     const Look m_look;
     Label* const m_title = Label::title("label1", {});
-    Button* const m_pick = Button::with_icon("command1", "quit", "고른 자료를 가지고 닫습니다.");
+    Button* const m_pick = Button::with_icon("command1", "close", "고른 자료를 가지고 닫습니다.");
     Button* const m_add = new Button("_command1", "추가");
     Button* const m_delete = new Button("_command2", "삭제");
     Button* const m_mode = new Button("_command3", "수정");

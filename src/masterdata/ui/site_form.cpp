@@ -118,8 +118,10 @@ void SiteForm::check_left_cell(int column) {
 
 void SiteForm::look_up_customer(const Row& site, const QString& typed) {
     const bool is_code = typed.size() >= 5 && leading_number(typed) > 0;
-    const LookUp wanted{
-        .code = is_code ? typed : QString(), .fragment = is_code ? QString() : typed, .by_enter = !typed.isEmpty()};
+    const LookUp wanted{.code = is_code ? typed : QString(),
+                        .fragment = is_code ? QString() : typed,
+                        .by_enter = !typed.isEmpty(),
+                        .replaces = site[D11_CODE]};
     if (const std::optional<Row> customer = look_ger(m_station, this, wanted))
         m_view.update(site, D11_CODE, (*customer)[D11_CODE]);
 }
@@ -129,8 +131,9 @@ void SiteForm::look_up_staff(const Row& site, const QString& typed) {
     staff.set_order({D15_NAME, D15_CODE});
     if (staff.empty())
         return;
-    if (!staff.locate(begins_with(D15_CODE, typed)))
-        staff.go_first();
+    // Closing the list takes its current row, so only the cell's own member may be current at first.
+    if (typed.isEmpty() || !(staff.locate_key({typed}) || staff.locate(begins_with(D15_CODE, typed))))
+        staff.go(-1);
     const std::optional<Row> member =
         pick_from(this, staff, "staff", " > 담당자 목록  < ", {5, 40, 30, 90},
                   {text_column(" 담당자코드 ", D15_CODE, 10), text_column(" 담당자명 ", D15_NAME, 30)});

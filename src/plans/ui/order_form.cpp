@@ -61,7 +61,7 @@ public:
 
 private:
     void lay_out() {
-        auto* pick_button = Button::with_icon("Command1", "quit", "거래처 관리 나가기");
+        auto* pick_button = Button::with_icon("Command1", "close", "거래처 관리 나가기");
         auto* remove = new Button("Command2", "데이타 삭제");
         auto* add = new Button("Command3", "신규 데이타 입력");
         pick_button->pushed.on(this, [this] { pick(); });

@@ -71,7 +71,7 @@ ReportScreen::ReportScreen(Station& station, QWidget* opener)
 void ReportScreen::lay_out() {
     auto* print_button = new Button("print", "인쇄");
     auto* approval = new Button("approval", "결재난 수정");
-    auto* quit_button = Button::with_icon("quit", "quit", "출하관리 프로그램을 끝냄니다.");
+    auto* quit_button = Button::with_icon("quit", "close", "출하관리 프로그램을 끝냄니다.");
     auto* greeting = new Label("greeting", "좋은 기분으로 일을 마치길...!");
     set_bold(m_screen_title, 30);
     set_bold(greeting, 16);

@@ -67,7 +67,7 @@ void del_input(Station& station, QWidget* screen, Correction correction) {
 }
 
 Button* quit_button() {
-    return Button::with_icon("Command1", "quit", "출하관리 프로그램을 끝냄니다.");
+    return Button::with_icon("Command1", "close", "출하관리 프로그램을 끝냄니다.");
 }
 
 void on_escape_outside_controls(Form& form, std::function<void()> handler) {

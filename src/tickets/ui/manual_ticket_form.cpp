@@ -24,7 +24,7 @@ public:
           m_lock(station, !ticket || station.config.is_status_station()), m_look_ups(station, this) {
         m_buffer.requery();
         m_buffer.go_first();
-        auto* leave = Button::with_icon("Command2", "quit", "임의 발행 종료");
+        auto* leave = Button::with_icon("Command2", "close", "임의 발행 종료");
         leave->setFocusPolicy(Qt::NoFocus); // Leaving an empty code box would open its picker.
         auto* print_button = new Button("Command1", "송장 인쇄");
         auto* copies = (new TextBox("text26", 2))->display();

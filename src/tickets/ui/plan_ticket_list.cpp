@@ -15,6 +15,7 @@ namespace {
 using namespace songjang;
 
 constexpr Number row_number{"No", 3};
+constexpr int all_columns = 11;
 
 std::vector<GridColumn> list_columns() {
     return {GridColumn{"No", row_number, {}, [](const Row& row) { return Decimal(row.recno); }}.wide(38),
@@ -62,7 +63,6 @@ PlanTicketList::PlanTicketList(Station& station, QWidget* opener, int F_CODE)
 
     m_reason_box = new ReasonBox(this, m_grid);
     m_reason_box->confirmed.on(this, [this](const QString& reason) { correct(Correction::Return, reason); });
-    m_grid->bind(myResult, list_columns());
     myResult.moved.on(this, [this] { follow_in_day_view(); });
     m_grid->key_pressed.on(this, [this](KeyPress& press) {
         if (m_grid->current_column() == 0 && press.take(Qt::Key_P, Qt::ControlModifier))
@@ -128,12 +128,26 @@ Button* PlanTicketList::button(const QString& name, const QString& caption, cons
 }
 
 void PlanTicketList::grid1_ini() {
-    m_station.chul_song.requery();
+    list_from(m_station.chul_song, all_columns);
+}
+
+void PlanTicketList::g_ini() {
+    list_from(m_station.A_송장누계, all_columns - 2);
+}
+
+void PlanTicketList::list_from(View& tickets, int columns) {
+    tickets.requery();
     Cursor trips(table().structure); // Sorted before it is loaded, so that a row's record number is its place.
     trips.set_order(delivery_order());
-    trips.load(
-        m_station.chul_song.select([this](const Row& row) { return row[CODE] == m_plan && status::is_trip(row); }));
+    trips.load(tickets.select([this](const Row& row) {
+        return row[DATE] == m_station.yydate && row[CODE] == m_plan && status::is_trip(row);
+    }));
     myResult.load(trips.select());
+    if (m_grid->column_count() != columns) {
+        std::vector<GridColumn> shown = list_columns();
+        shown.erase(shown.begin() + columns, shown.end());
+        m_grid->bind(myResult, shown);
+    }
 
     const Row first = myResult.empty() ? myResult.blank_row() : myResult.at(0);
     for (const auto& [field, box] : m_header_boxes)

@@ -16,6 +16,9 @@ class PlanTicketList : public Form {
 public:
     PlanTicketList(Station& station, QWidget* opener, int F_CODE);
 
+    /// Lists the plan from the month's tickets, without unit and remark. Nothing calls it.
+    void g_ini();
+
 private:
     QWidget* header();
     QWidget* console_buttons();
@@ -24,6 +27,7 @@ private:
 
     /// Reads the plan's tickets anew, and makes the first current.
     void grid1_ini();
+    void list_from(View& tickets, int columns);
     void follow_in_day_view();
     void correct(Correction correction, const QString& reason = {});
     void reprint_range();
