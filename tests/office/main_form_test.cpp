@@ -108,7 +108,7 @@ TEST_F(Office, GesturesOnThePlanGrid) {
     EXPECT_EQ(plant.clock.paused, std::chrono::seconds(3));
 
     click_cell(plans, 2, Column::Km, Click::Right);
-    dialogs.form("car_disp", [](QWidget&) { press(Qt::Key_Escape); });
+    dialogs.form("car_disp", [](QWidget& list) { static_cast<QDialog&>(list).accept(); });
     click_cell(plans, 0, Column::Km, Click::Right);
     dialogs.form("bhap", [](QWidget&) { press(Qt::Key_Escape); });
     click_header(plans, Column::Mix, Click::Double);

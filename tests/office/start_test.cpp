@@ -64,9 +64,6 @@ protected:
     void look_for_updates_at(const QString& path) {
         IniFile(folder.path("SampleApp.ini")).set_value("Main", "VersionUpdateUrl", server.address(path));
     }
-    void expect_download() {
-        dialogs.yes(offer).form("download", [](QWidget& form) { wait_until([&] { return !form.isVisible(); }); });
-    }
     QString script(const QString& name, const QByteArray& body) {
         write_file(folder.path(name), "#!/bin/sh\n" + body + "\n");
         QFile::setPermissions(folder.path(name), QFile::ReadOwner | QFile::ExeOwner);
@@ -100,7 +97,7 @@ TEST_F(OfficeStart, EveryOtherVersionIsOfferedOnce) {
 TEST_F(OfficeStart, ASignedReleaseIsHandedToTheScriptWhateverItsName) {
     set_up_publisher();
     publish("2", "/..%2F..%2Fstation.ini", "new");
-    expect_download();
+    dialogs.yes(offer);
     const Running<> office(plant, Role::Status);
     EXPECT_TRUE(!office.started && office.is_updating());
     ASSERT_TRUE(wait_until([&] { return folder.exists("started"); }));
@@ -120,7 +117,7 @@ TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
     for (int version = 1; const auto& [fault, text] : faults) {
         publish(QString::number(version++), "/setup", "new");
         fault();
-        expect_download();
+        dialogs.yes(offer);
         dialogs.ok(text, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "Download Error"); });
         EXPECT_TRUE(starts());
         EXPECT_FALSE(folder.exists("VAVERE.EXE") || folder.exists("started"));
@@ -130,14 +127,18 @@ TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
 TEST_F(OfficeStart, ADownloadShowsItsProgressAndCanBeCancelled) {
     set_up_publisher();
     publish("2", "/slow", QByteArray(4000, 'x'));
-    dialogs.yes(offer).form("download", [](QWidget& form) {
-        EXPECT_TRUE(wait_until([&] { return shown(&form, "count") == "2,000 of 4,000 bytes"; }));
-        EXPECT_EQ(form.findChild<QProgressBar*>()->value(), 50);
-        save_picture(&form, "download");
-        click(find(&form, "cancel"));
-        wait_until([&] { return !form.isVisible(); });
+    QTimer watching;
+    watching.callOnTimeout([&] {
+        QWidget* form = QApplication::activeWindow();
+        if (!form || form->objectName() != "download" || shown(form, "count") != "2,000 of 4,000 bytes")
+            return;
+        watching.stop();
+        EXPECT_EQ(form->findChild<QProgressBar*>()->value(), 50);
+        save_picture(form, "download");
+        click(find(form, "cancel"));
     });
-    dialogs.ok("취소");
+    watching.start(20);
+    dialogs.yes(offer).ok("취소");
     EXPECT_TRUE(starts());
     EXPECT_FALSE(folder.exists("VAVERE.EXE"));
 }
@@ -193,11 +194,11 @@ TEST_F(OfficeStart, TheDriveDisplayGoesOnPastADriveThatIsNotReady) {
 TEST_F(OfficeStart, ArchivesNeedThePasswordAndStayInTheirFolder) {
     Running<> office(plant, Role::Status);
     const Station& station = office.station();
-    write_file(folder.path("wadbf/자료.txt"), QByteArray(50'000, 'a'));
-    write_file(folder.path("wadbf/empty"), "");
-    EXPECT_EQ(zipfiles(station, "all.zip", "wadbf"), -1);
+    write_file(folder.path("bmpico/자료.txt"), QByteArray(50'000, 'a'));
+    write_file(folder.path("bmpico/empty"), "");
+    EXPECT_EQ(zipfiles(station, "all.zip", "bmpico"), -1);
     set_ini("zip", "password", "암호");
-    EXPECT_EQ(zipfiles(station, "all.zip", "wadbf"), 2);
+    EXPECT_EQ(zipfiles(station, "all.zip", "bmpico"), 2);
     EXPECT_EQ(unzipfiles(station, "all.zip", "out"), 2);
     EXPECT_EQ(read_file(folder.path("out/자료.txt")), QByteArray(50'000, 'a'));
     set_ini("zip", "password", "other");

@@ -40,16 +40,12 @@ private:
 
 std::optional<Error> download(Station& station, QWidget* opener, const Release& release) {
     DownloadWindow window(opener);
-    std::optional<Error> error;
-    QTimer::singleShot(0, &window, [&] {
-        error = failure_of([&] {
-            download_release(station, release,
-                             [&](qint64 received, qint64 total) { return window.show_progress(received, total); });
-        });
-        window.accept();
+    window.show();
+    window.activateWindow();
+    return failure_of([&] {
+        download_release(station, release,
+                         [&](qint64 received, qint64 total) { return window.show_progress(received, total); });
     });
-    window.run();
-    return error;
 }
 
 bool checkfornewversion(Station& station, QWidget* window) {
