@@ -94,7 +94,8 @@ public:
 
     Database nhnd{"출하"};
     Database nhnd1{"영업"};
-    Database nhndtruck{"차량"}; ///< Start-up does not connect it.
+    Database nhndtruck{"차량"};   ///< Connected only by a main form that places the standby panel.
+    Database truck_views{"차량"}; ///< The same database for the truck screens' lists; see `open_truck_views`.
 
     // The working date's rows.
     View chul_yejung, chul_song, chul_wator;

@@ -4,6 +4,7 @@
 #include "platform/text/dates.h"
 #include "tickets/printing.h"
 #include "tickets/ticket_store.h"
+#include "vehicles/standby.h"
 #include "vehicles/trip_table.h"
 
 namespace remicon {
@@ -143,6 +144,8 @@ private:
         });
         progress("총계 정리 !!!");
         step([&] { m_station.zarvo->tot_yejung(); });
+        if (m_unit.number == 2)
+            step([&] { count_ticket_trip(m_station, m_stored->ticket); });
     }
 
     void progress(const QString& text) {

@@ -1,6 +1,7 @@
 #include "vehicles/trip_table.h"
 
 #include "platform/text/codepage.h"
+#include "vehicles/standby.h"
 
 namespace remicon {
 namespace {
@@ -54,18 +55,6 @@ private:
     std::map<std::pair<QString, QString>, Row> m_rows;
 };
 
-bool keep_trying(Station& station, const std::function<void()>& step) {
-    const auto started = station.clock.steady();
-    while (failure_of(step)) {
-        const auto elapsed = station.clock.steady() - started;
-        if (elapsed >= 3s)
-            return false;
-        station.user.set_caption(pad_left(Decimal::hundredths(elapsed.count() / 10).text(2), 10));
-        station.clock.delay_time(100ms);
-    }
-    return true;
-}
-
 bool step_count(Station& station, const QString& truck, const Number& field, int step) {
     LocalTable& table = station.c_차량일운행;
     table.set_filter({});
@@ -78,6 +67,18 @@ bool step_count(Station& station, const QString& truck, const Number& field, int
 }
 
 } // namespace
+
+bool keep_trying(Station& station, const std::function<void()>& step) {
+    const auto started = station.clock.steady();
+    while (failure_of(step)) {
+        const auto elapsed = station.clock.steady() - started;
+        if (elapsed >= 3s)
+            return false;
+        station.user.set_caption(pad_left(Decimal::hundredths(elapsed.count() / 10).text(2), 10));
+        station.clock.delay_time(100ms);
+    }
+    return true;
+}
 
 void 차량운행현황(Station& station) {
     station.user.set_caption("차량 자료 복사중 ...");
@@ -119,6 +120,7 @@ void carupdw(Station& station, const QString& truck, int step) {
 void waterupdw(Station& station, const QString& truck, int step) {
     if (!step_count(station, truck, 일물차수, step))
         station.user.tell("등록된 차량이 아님니다", "차량확인");
+    count_water_trip(station, truck, step);
 }
 
 bool has_run(const Row& row) {

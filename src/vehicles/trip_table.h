@@ -10,8 +10,11 @@ void 차량운행현황(Station& station);
 /// Steps a truck's day trips by +1 or -1, after the ticket has changed on the server. A registered truck that has
 /// no row yet gets one; for any other the message line says so.
 void carupdw(Station& station, const QString& truck, int step);
-/// The same for water-truck trips, with a message box. No screen calls it.
+/// The same for water-truck trips, with a message box, and on the truck database too. No screen calls it.
 void waterupdw(Station& station, const QString& truck, int step);
+
+/// Repeats a failing step for three seconds, which the caption counts. False when it never worked.
+bool keep_trying(Station& station, const std::function<void()>& step);
 
 /// Whether a row has any trip on the day.
 bool has_run(const Row& trips);

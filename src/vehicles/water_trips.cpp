@@ -12,15 +12,24 @@ Row register_water_trip(Station& station, const WaterTrip& trip) {
     const std::optional<Row> numbered = plans.find(equals(CODE, trip.plan));
     if (const std::optional<Row> plan = numbered ? numbered : plans.current())
         row.copy(*plan, {CODE, SCODE, SAHO, HCODE, HYUN, BCODE, BHAP});
-    row.set(wDate, station.yydate).set(wTime, hhmm(station.clock.now().time())).set(BNO, QString::number(trip.unit));
-    row.set(CNO, trip.truck).set(NAME, trip.driver);
+    row.set(wTime, hhmm(station.clock.now().time())).set(BNO, QString::number(trip.unit));
+    return add_water_trip(station, row.set(CNO, trip.truck).set(NAME, trip.driver));
+}
 
+Row add_water_trip(Station& station, Row row) {
+    using namespace wator;
+    row.set(wDate, station.yydate);
     transact(station.nhnd, [&](Transaction& tx) {
         row.set(CONO, tx->scalar(CONO, "SELECT MAX(CONO) FROM wator WHERE wDate = ?", {station.yydate}) + 1);
         tx->insert(table(), row);
     });
     station.chul_wator.requery();
     return row;
+}
+
+void confirm_water_trips(Station& station) {
+    station.nhnd.execute("UPDATE wator SET date = ? WHERE wDate = ?", {station.clock.today(), station.yydate});
+    station.chul_wator.requery();
 }
 
 } // namespace remicon

@@ -12,5 +12,9 @@ struct WaterTrip {
 
 /// Stores a trip under the working date's next number, with its plan's customer, site and mix. Returns its row.
 Row register_water_trip(Station& station, const WaterTrip& trip);
+/// Stores a row of `wator` under the working date and its next number, and returns it so.
+Row add_water_trip(Station& station, Row row);
+/// Sets `date` of the working day's trips to today. Their own day, `wDate`, stays.
+void confirm_water_trips(Station& station);
 
 } // namespace remicon

@@ -3,6 +3,7 @@
 #include "console/ui/hidden_aids.h"
 #include "console/ui/ticket_header.h"
 #include "console/ui/ticket_launchers.h"
+#include "console/ui/truck_launchers.h"
 #include "console/ui/water_buttons.h"
 #include "frame/ui/date_navigator.h"
 #include "platform/forms/clock_display.h"
@@ -99,6 +100,7 @@ void ConsoleForm::add_launchers() {
     add_ticket_launchers(*m_launchers, *m_plan_grid, m_station, [this] { m_renumber->start(); });
     add("Command10", "일보인쇄")->pushed.on(this, [this] { open_report_screen(m_station, this); });
     add("Command13", "지정사항")->pushed.on(this, [this] { DesignatedItems(m_station, this).run(); });
+    add_truck_launchers(*m_launchers, this, m_station);
     // These three have no action.
     add("Command16", "알림")->setEnabled(false);
     add("Command17", "알림")->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "console/ui/water_buttons.h"
 
 #include "platform/forms/messages.h"
+#include "vehicles/standby.h"
 #include "vehicles/ui/water_list.h"
 #include "vehicles/water_trips.h"
 
@@ -13,9 +14,14 @@ void register_trip(Station& station, EntryRow& row, int unit) {
         return tell(&row, "차량번호를 입력하시기 바랍니다.");
     if (!ask(&row, truck + "차량을 물차로 등록 합니다."))
         return;
-    register_water_trip(station, {truck, row.driver->string(), row.plan_number->whole(), unit});
-    if (unit == 2)
+    const int plan = row.plan_number->whole();
+    const Row trip = register_water_trip(station, {truck, row.driver->string(), plan, unit});
+    if (unit == 2) {
+        // The trip is stored: the dispatcher must hear so even when the truck database is away.
+        station.user.attempt(
+            [&] { standbyupdate(station, station.yydate, truck, plan, trip[wator::CONO], trip[wator::wTime]); });
         station.zarvo->rebuild_vehicles();
+    }
     tell(&row, truck + "호 차량을 물차로 등록하였습니다.");
     if (unit == 1) {
         row.truck->set_blank();

@@ -4,6 +4,7 @@
 #include "tickets/ui/reason_box.h"
 #include "vehicles/trip_table.h"
 
+#include "vehicles/ui/water_check_form.h"
 #include <QHeaderView>
 #include <QScopeGuard>
 
@@ -50,6 +51,8 @@ CorrectionScreen::CorrectionScreen(Station& station, QWidget* opener)
     reprint->key_pressed.on(this, [this](KeyPress& press) {
         if (const std::optional<Correction> correction = correction_for(press))
             remicon::del_input(m_station, this, *correction);
+        else if (press.text == "M" && press.take(Qt::Key_M))
+            open_water_check(m_station, this);
     });
     leave->pushed.on(this, [this] { quit([this] { m_tickets.requery(); }); });
     closed.on(this, [this] { m_station.zarvo->run_deferred_work(); });

@@ -1,0 +1,152 @@
+#include "frame/ui/packed_grid.h"
+#include "platform/system/files.h"
+#include "status/ui/past_day_review.h"
+#include "support/desk.h"
+#include "support/plant.h"
+
+namespace remicon {
+namespace {
+
+using L = QStringList;
+
+class PastDay : public OnBothDatabases {
+protected:
+    /// Yesterday, on the server and in its day files.
+    PastDay() : plant(GetParam()) {
+        plant.shipping.execute(
+            "INSERT INTO yejung (DATE, CODE, SCODE, SAHO, HYUN, BCODE, BHAP, YE, CH, NUGE, PRT) VALUES "
+            "('2026-03-04', 1, '100001', '한울건설', '한울 2차', '1001', '25-024-15', 30, 11, 2, 0), "
+            "('2026-03-04', 2, '200001', '새솔시청', '새솔로', '2001', '25-021-12', 10, 4, 1, 3)");
+        plant.shipping.execute(
+            "INSERT INTO songjang (DATE, CONO, CODE, SAHO, TIME, CNO, NAME, LUBE, CHEK, BNO, HON) VALUES "
+            "('2026-03-04', 1, 1, '한울건설', '0800', '1234', '한기사', 6, 0, '3', 1), "
+            "('2026-03-04', 2, 1, '한울건설', '0820', '1234', '한기사', 5, 5, '1', 1), "
+            "('2026-03-04', 3, 2, '새솔시청', '0840', '5678', '박기사', 4, 0, '', 0), "
+            "('2026-03-04', 4, 2, '새솔시청', '0900', '1234', '한기사', 3, 1, '4', 1), "
+            "('2026-03-02', 1, 1, '', '', '1234', '한기사', 2, 0, '1', 1), ('2026-03-02', 2, 1, '', '', '1234', '한기사', 1, 5, '1', 0), "
+            "('2026-03-02', 3, 0, '', '', '9012', '', 9, 0, '1', 0), ('2026-02-28', 1, 1, '', '', '1234', '한기사', 9, 0, '1', 0), "
+            "('2026-03-05', 1, 1, '', '', '1234', '한기사', 9, 0, '1', 0)");
+        plant.shipping.execute("INSERT INTO wator (wDate, CONO, CNO, NAME) VALUES ('2026-03-04', 1, '5678', '박기사'), "
+                               "('2026-03-01', 1, '5678', '박기사')");
+        archive(yejung::table(), "yedbf\\YE260304.DBF");
+        archive(songjang::table(), "sodbf\\so260304.dbf");
+
+        running.emplace(plant);
+        open_past_day_review(running->station(), running->form());
+        form = find(&running->window(), "o_chul1");
+        EXPECT_TRUE(wait_until([this] { return form->findChild<QTableView*>("grid3") && focused() == "text6"; }));
+    }
+    void archive(const ServerTable& table, const QString& path) {
+        LocalTable::create(plant.folder().path(path), table.structure,
+                           plant.shipping.fetch(table, "DATE = '2026-03-04' ORDER BY " + column_list(table.key)));
+    }
+    Grid* grid(const QString& name) const { return find<Grid>(form, name); }
+    QString boxes(const QStringList& names) const {
+        QStringList texts;
+        for (const QString& name : names)
+            texts << shown(form, name);
+        return texts.join(u'|');
+    }
+    QString ticket_sums() const { return boxes({"text5", "text16", "text30", "text31", "text7", "text8"}); }
+
+    Dialogs dialogs;
+    Plant plant;
+    std::optional<Running<>> running;
+    QWidget* form = nullptr;
+};
+ON_BOTH_DATABASES(PastDay);
+
+TEST_P(PastDay, EachPlanRowListsTicketsByItsViewMode) {
+    const QByteArray plan_file = read_file(plant.folder().path("yedbf\\ye260304.dbf"));
+    EXPECT_EQ(shown_rows(grid("grid3"), {0, 1}), L{"1|"});
+    EXPECT_FALSE(running->form()->isEnabled());
+    press(Qt::Key_Return);
+    EXPECT_EQ(boxes({"text6", "text1", "text2", "text3", "text4"}), "2026.03.04|40.00|15.00|25.00|3");
+    EXPECT_EQ(shown_rows(grid("grid1")), (L{"3|5678|박기사|4.00|0840|", "4|1234|한기사|3.00|0900|"}));
+    EXPECT_EQ(ticket_sums(), "0.00|0|4.00|1|4.00|1");
+
+    press(Qt::Key_Up);
+    EXPECT_EQ(shown_rows(grid("grid3"), {9}), (L{"19.00", "6.00"}));
+    EXPECT_EQ(grid("grid1")->column_count(), 20);
+    EXPECT_EQ(grid("grid1")->width(), 925);
+    EXPECT_EQ(ticket_sums(), "6.00|2|4.00|1|10.00|3");
+    press(Qt::Key_End);
+    save_picture(form, "o_chul1");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "CBOCLIENT");
+    EXPECT_EQ(find<Combo>(form, "CBOCLIENT")->currentIndex(), -1);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    EXPECT_EQ(shown_rows(grid("grid1"), {0}), (L{"1", "2"}));
+    EXPECT_EQ(shown_rows(grid("grid3"), {14}), (L{"2", "3"}));
+
+    dialogs.ok("금일작업은 안됩니다");
+    type_into(form, "text6", "20260305\n");
+    EXPECT_EQ(shown(form, "text1"), "40.00");
+    type_into(form, "text6", "20260303\n");
+    EXPECT_EQ(shown_rows(grid("grid3"), {0, 1}) + shown_rows(grid("grid1")), L{"1|"});
+    type_into(form, "text6", "20260304\n");
+    EXPECT_EQ(shown_rows(grid("grid3"), {14}), (L{"0", "3"}));
+    click(find(form, "Command2"));
+    EXPECT_TRUE(running->form()->isEnabled());
+    EXPECT_EQ(read_file(plant.folder().path("yedbf\\ye260304.dbf")), plan_file);
+}
+
+TEST_P(PastDay, TheStatisticsSplitTheDayAndItsMonthByStatus) {
+    EXPECT_EQ(shown(form, "월_출하량"), "0.00");
+    press(Qt::Key_Return);
+    EXPECT_EQ(shown_rows(grid("Grid2")), (L{"1234|한기사|6.00|1|5.00|1|11.00|2|3.00|1|14.00|2|1|2|0|0",
+                                            "5678|박기사|4.00|1|0.00|0|4.00|1|0.00|0|4.00|1|0|0|1|2"}));
+    EXPECT_EQ(boxes({"출하량", "월_출하량", "월물차"}), "10.00|18.00|2");
+    click_header(grid("Grid2"), 1);
+    click_cell(grid("Grid2"), 1, 0, Click::Right);
+    EXPECT_EQ(shown_rows(grid("grid1"), {0, 5, 6}), (L{"1|6.00|0800", "1|5.00|0820", "2|3.00|0900"}));
+    EXPECT_EQ(ticket_sums(), "6.00|2|0.00|0|6.00|2");
+
+    const FailingStatement fault(running->station().nhnd, 1);
+    dialogs.error("");
+    type_into(form, "text6", "20260303\n");
+    EXPECT_EQ(shown(form, "월_출하량"), "0.00");
+}
+
+TEST(PackedGrid, SkipsEmptyEntriesAndSizesTheFrame) {
+    using namespace songjang;
+    Cursor table({CODE, SAHO, CONO, HYUN, LUBE});
+    QWidget form, frame(&form);
+    Grid grid("Grid1");
+    grid.setParent(&form);
+    grid.show_record_marker();
+    const QString colours = QString("000,000,255 ").repeated(3) + "001,002,003";
+    const PackedColumns packed{"0     1     0     2",
+                               "00030205",
+                               QString(12, u' ') + "999",
+                               "99    38    25    73",
+                               "",
+                               "",
+                               colours,
+                               colours,
+                               "skipped  송장번호 No       루베"};
+    grid_ini(grid, table, 3, frame, packed);
+    EXPECT_EQ((L{grid.column(0).caption, grid.column(0).field.name(), grid.column(0).mask.pattern(),
+                 grid.column(1).caption, grid.column(2).field.name(), grid.column(2).background.name()}),
+              (L{"송장번호", "CONO", "999", "No", "LUBE", "#010203"}));
+    EXPECT_EQ((std::array{grid.width(), frame.width(), frame.x(), grid.x()}), (std::array{168, 174, 420, 423}));
+    EXPECT_EQ(error_of([&] { grid_ini(grid, table, 4, frame, packed); }), Error::NoSuchField);
+}
+
+TEST(PackedGrid, ThePanelStartsOnTheLastTicketAndSortsByItsFirstColumn) {
+    Cursor tickets(songjang::table().structure); // Its third field is the plan number.
+    for (const int number : {7, 2, 5})
+        tickets.append(tickets.blank_row().set(songjang::CODE, number));
+    PackedGridPanel panel(nullptr, tickets);
+    panel.resize(panel.width(), 160);
+    panel.show();
+    EXPECT_EQ(panel.width(), 931);
+    click_header(panel.grid, 0);
+    EXPECT_EQ(shown_rows(panel.grid, {0}), (L{"2", "5", "7"}));
+    EXPECT_EQ(tickets.position(), 1);
+    save_picture(&panel, "_grid_ini");
+}
+
+} // namespace
+} // namespace remicon
