@@ -31,7 +31,11 @@ QByteArray station_ini(bool sample) {
                          "[report]\n"
                          "; the firm's title on tickets and reports, and the paper-size label\n"
                          "tform7=%5\n"
-                         "tform8=A4\n";
+                         "tform8=A4\n"
+                         "\n"
+                         "[tools]\n"
+                         "; the command that edits form, class and program files; empty: the desktop's own\n"
+                         "editor=\n";
     return (sample ? text.arg("panel1", "panel2", "lpt1.txt", "printed", "(주)새솔레미콘")
                    : text.arg("/dev/ttyS0", "/dev/ttyS1", "/dev/lp0", "", ""))
         .toUtf8();

@@ -7,6 +7,17 @@
 namespace remicon {
 namespace {
 
+ReportData data_of(const Station& station, const Row& ticket, const Row& header) {
+    return {.structure = ticket.structure(),
+            .rows = {ticket},
+            .aliases = {print_buffer::alias(1), print_buffer::alias(2), print_buffer::alias(3)},
+            .tables = {{"hoching", header}},
+            .variables = {{"tform7", station.tform7},
+                          {"tform8", station.tform8},
+                          {"bp_cnt", station.bp_cnt},
+                          {"bp_cnt2", station.bp_cnt2}}};
+}
+
 Document ticket_document(Station& station, int digit) {
     const QString name = QString("song%1%2").arg(digit).arg(station.buffer(digit).first()[print_buffer::PRT]);
     return Document::compose(ReportLayout::load(ReportLayout::path_of(station.folder, name)),
@@ -42,15 +53,19 @@ void print_ticket(Station& station, int digit, PrintRoute route) {
 }
 
 ReportData ticket_data(Station& station, int digit) {
-    const LocalTable& buffer = station.buffer(digit);
-    return {.structure = buffer.structure(),
-            .rows = {buffer.first()},
-            .aliases = {print_buffer::alias(1), print_buffer::alias(2), print_buffer::alias(3)},
-            .tables = {{"hoching", station.hoching.first()}},
-            .variables = {{"tform7", station.tform7},
-                          {"tform8", station.tform8},
-                          {"bp_cnt", station.bp_cnt},
-                          {"bp_cnt2", station.bp_cnt2}}};
+    return data_of(station, station.buffer(digit).first(), station.hoching.first());
+}
+
+ReportData sample_ticket_data(const Station& station) {
+    using namespace print_buffer;
+    Row ticket(LocalTable(station.path_of(file(manual_buffer))).structure());
+    Row sample(file(manual_buffer).structure);
+    sample.set(DATE, station.yydate).set(TIME, "0930").set(CONO, 12).set(CODE, 3).set(BNO, "1");
+    sample.set(SCODE, "100001").set(SAHO, "(주)누리건설").set(HCODE, "0001").set(HYUN, "중앙로 신축공사");
+    sample.set(H_TEL, "031-555-0123").set(CNO, "1234").set(NAME, "김기사").set(F_CARNO, "5678");
+    sample.set(BCODE, "1-001").set(BHAP, "25-024-12").set(GOL, "부순 골재").set(SIMEN, "보통 포틀랜드 1종");
+    sample.set(HONHWA, "표준형").set(LUBE, 6).set(NUGE1, 4).set(NUGE2, 24).set(YE, 120);
+    return data_of(station, ticket.copy_shared(sample), LocalTable(station.path_of(hoching::file())).first());
 }
 
 QString previous_truck(Database& shipping, const Row& ticket) {

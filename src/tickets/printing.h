@@ -22,6 +22,8 @@ void fill_buffer(Station& station, int digit, const Row& ticket, const QString& 
 void print_ticket(Station& station, int digit, PrintRoute route);
 /// What a ticket layout sees: the buffer under the names of all three, so that a copied layout prints right.
 ReportData ticket_data(Station& station, int digit);
+/// The same with a made-up ticket, for the layout editor. The station's tables need not be open.
+ReportData sample_ticket_data(const Station& station);
 
 /// The truck of the last ticket before this one in its plan, as the server has them; blank for the first trip.
 QString previous_truck(Database& shipping, const Row& ticket);

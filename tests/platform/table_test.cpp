@@ -182,6 +182,26 @@ TEST_F(DbfTable, AKilledWriterLeavesOneWholeVersion) {
     }
 }
 
+TEST_F(DbfTable, AKillWhileMemosAreCompactedLosesNone) {
+    Rows rows;
+    for (int number = 0; number < 50; ++number)
+        rows.push_back(row_of(QString::number(number)).set(note, QString(number * 7, QChar(u'a' + number % 26))));
+    LocalTable::create(path, all, rows);
+    for (int round = 0; round < 25; ++round) {
+        LocalTable(path).rewrite(rows); // The texts move, so that compacting has to move them again.
+        {
+            const OtherProcess packer([&](auto ready) {
+                ready();
+                for (;;)
+                    DbfFile(path).compact_memos();
+            });
+            QThread::usleep(round * 700);
+        }
+        ASSERT_EQ(lines_of(LocalTable(path), {name, note}), lines_of(rows, {name, note}));
+        std::ranges::rotate(rows, rows.begin() + 7);
+    }
+}
+
 TEST_F(DbfTable, AnyChangedByteGivesATableOrAnErrorOfOurs) {
     LocalTable::create(path, all, {row_of("똠방", 6).set(note, "메모").set(stamp, {{2026, 3, 5}, {7, 8}})});
     const auto overwrite = [](const QString& file, const QByteArray& bytes) { // `write_file` would wait for the disk.

@@ -36,6 +36,17 @@ QByteArray little_endian(quint32 number) {
     return bytes;
 }
 
+// A memo field holds its text's block number: in four bytes, or as ten digits.
+QByteArray memo_pointer(quint32 block, int size) {
+    return size == 4 ? little_endian(block) : (block ? QByteArray::number(block) : QByteArray()).rightJustified(size);
+}
+
+quint32 memo_block(QByteArrayView pointer) {
+    if (pointer.size() != 4)
+        return pointer.toByteArray().replace('\0', ' ').trimmed().toUInt();
+    return pointer.startsWith("    ") ? 0 : qFromLittleEndian<quint32>(pointer.data());
+}
+
 QByteArray description_of(const Field& field, int offset) {
     const Kind& kind = *std::ranges::find(kinds, field.type(), &Kind::type);
     const int size = kind.fixed_size ? kind.fixed_size : field.width();
@@ -142,9 +153,7 @@ Value DbfFile::decode(const Field& field, const Column& column, QByteArrayView b
     case 'L':
         return QByteArray("TtYy").contains(bytes[0]);
     case 'M':
-        if (bytes.startsWith("    ") && ascii().isEmpty())
-            return QString();
-        return m_memos.text(column.size == 4 ? qFromLittleEndian<quint32>(bytes.data()) : ascii().toUInt());
+        return m_memos.text(memo_block(bytes));
     case 'T': {
         const auto day = qFromLittleEndian<qint32>(bytes.data()), time = qFromLittleEndian<qint32>(bytes.data() + 4);
         const QDate date = QDate::fromJulianDay(day);
@@ -170,12 +179,8 @@ QByteArray DbfFile::encode(const Field& field, const Column& column, const Value
         return std::get<QDate>(value).toString(u"yyyyMMdd").toLatin1().leftJustified(column.size, ' ', true);
     case 'L':
         return std::get<bool>(value) ? "T" : "F";
-    case 'M': {
-        const quint32 block = m_memos.add(std::get<QString>(value));
-        if (column.size == 4)
-            return little_endian(block);
-        return (block ? QByteArray::number(block) : QByteArray()).rightJustified(column.size);
-    }
+    case 'M':
+        return memo_pointer(m_memos.add(std::get<QString>(value)), column.size);
     case 'T': {
         const auto& moment = std::get<QDateTime>(value);
         if (!moment.isValid())
@@ -231,6 +236,29 @@ void DbfFile::save() {
     qToLittleEndian(static_cast<quint32>(m_count), m_bytes.data() + 4);
     m_memos.save();
     write_file(m_path, m_bytes + end_of_file);
+}
+
+// Two files cannot be replaced at once. So the texts are copied to the end, then from there to the front, and then the
+// end is cut off: after each write, the table on disk points at texts that are there.
+void DbfFile::compact_memos() {
+    if (std::ranges::find(m_columns, 'M', &Column::letter) == m_columns.end())
+        return;
+    const auto repoint = [this](const std::function<quint32(quint32)>& moved) {
+        for (int recno = 1; recno <= m_count; ++recno) {
+            for (const Column& column : m_columns) {
+                char* pointer = record(recno) + column.offset;
+                if (const quint32 block = column.letter == 'M' ? memo_block({pointer, column.size}) : 0)
+                    std::ranges::copy(memo_pointer(moved(block), column.size), pointer);
+            }
+        }
+        save();
+    };
+    const quint32 copies = m_memos.end();
+    repoint([this](quint32 block) { return m_memos.add(m_memos.text(block)); });
+    const quint32 shift = m_memos.copy_to_front(copies);
+    repoint([shift](quint32 block) { return block - shift; });
+    m_memos.cut_at(m_memos.end() - shift);
+    m_memos.save();
 }
 
 void DbfFile::damaged(const QString& why) const {

@@ -26,6 +26,8 @@ public:
     void clear();
     /// All or nothing.
     void save();
+    /// Drops the memo texts that no record uses, and saves. Nobody else may have the table open.
+    void compact_memos();
 
 private:
     struct Column {

@@ -63,19 +63,35 @@ quint32 MemoFile::add(const QString& text) {
     load(true);
     if (text.isEmpty())
         return 0;
-    const auto fill_block = [this] {
-        m_bytes.append((block_size() - m_bytes.size() % block_size()) % block_size(), '\0');
-        return static_cast<quint32>(m_bytes.size() / block_size());
-    };
-    const quint32 block = fill_block();
+    const quint32 block = end();
     QByteArray entry = QByteArray(8, '\0') + to_codepage(text);
     qToBigEndian(text_block, entry.data());
     qToBigEndian(static_cast<quint32>(entry.size() - 8), entry.data() + 4);
     m_bytes += entry;
-    const quint32 next_free = fill_block();
-    qToBigEndian(next_free, m_bytes.data());
-    m_changed = true;
+    cut_at(end());
     return block;
+}
+
+quint32 MemoFile::end() {
+    load(true);
+    m_bytes.append((block_size() - m_bytes.size() % block_size()) % block_size(), '\0');
+    return static_cast<quint32>(m_bytes.size() / block_size());
+}
+
+quint32 MemoFile::copy_to_front(quint32 first) {
+    const auto front = static_cast<quint32>((header_size + block_size() - 1) / block_size());
+    if (front + (end() - first) > first)
+        return 0;
+    const QByteArray texts = m_bytes.sliced(first * block_size());
+    m_bytes.replace(front * block_size(), texts.size(), texts);
+    m_changed = true;
+    return first - front;
+}
+
+void MemoFile::cut_at(quint32 block) {
+    m_bytes.truncate(block * block_size());
+    qToBigEndian(block, m_bytes.data());
+    m_changed = true;
 }
 
 void MemoFile::save() {

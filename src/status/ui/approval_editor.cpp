@@ -1,10 +1,12 @@
 #include "status/ui/approval_editor.h"
 
+#include "platform/base/guard.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/text_box.h"
 #include "status/reports/approval.h"
+#include "status/ui/report_layouts.h"
 
 #include <QFormLayout>
 
@@ -27,7 +29,8 @@ public:
 } // namespace
 
 ApprovalEditor::ApprovalEditor(Station& station, QWidget* opener, const QString& report)
-    : Form(opener, "결재난대화상자", "결재"), CHUL_SEO(station.path_of(seo::file())) {
+    : Form(opener, "결재난대화상자", "결재"), m_station(station), FINAME(report),
+      CHUL_SEO(station.path_of(seo::file())) {
     CHUL_SEO.locate_key(CHUL_SEO.key_of(gul(CHUL_SEO, report)));
 
     auto* boxes = new QFormLayout;
@@ -46,6 +49,11 @@ ApprovalEditor::ApprovalEditor(Station& station, QWidget* opener, const QString&
     // Every print reads the table anew, so neither has anything left to do.
     done->pushed.on(this, [this] { accept(); });
     cancel->pushed.on(this, [this] { reject(); });
+}
+
+void ApprovalEditor::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton)
+        guard(this, [this] { edit_report_layout(m_station, this, FINAME); });
 }
 
 } // namespace remicon

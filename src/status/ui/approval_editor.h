@@ -10,7 +10,12 @@ class ApprovalEditor : public Form {
 public:
     ApprovalEditor(Station& station, QWidget* opener, const QString& report);
 
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    Station& m_station;
+    QString FINAME;
     LocalTable CHUL_SEO;
 };
 

@@ -3,6 +3,8 @@
 #include "frame/update.h"
 #include "platform/forms/browse_window.h"
 #include "platform/forms/look.h"
+#include "tools/ui/file_dialogs.h"
+#include "tools/ui/structure_editor.h"
 
 namespace remicon {
 
@@ -18,8 +20,7 @@ Footer::Footer(Station& station, RefreshTimer& refresh)
         setText(m_shows_makers ? m_makers : m_station.settings.nname_tel);
     });
     right_clicked.on(this, [this, &refresh] {
-        if (m_shows_makers)
-            refresh.rest_during([this] { edit_settings(); });
+        refresh.rest_during([this] { m_shows_makers ? edit_settings() : edit_any_table(); });
     });
     timer->start();
 }
@@ -30,6 +31,11 @@ void Footer::edit_settings() {
     Settings settings = Settings::from(table.first());
     settings.prt_use = m_station.settings.prt_use; // The office changes its printer mode only at the next start.
     m_station.settings = settings;
+}
+
+void Footer::edit_any_table() {
+    if (const QString path = choose_file(this, m_station.folder, "DBF"); !path.isEmpty())
+        edit_table_file(m_station, this, path, DeletedRecords::AsSet);
 }
 
 } // namespace remicon

@@ -4,7 +4,8 @@
 
 namespace remicon {
 
-/// `Label12`: the makers and the plant by turns. A right-click on the makers opens the settings table.
+/// `Label12`: the makers and the plant by turns. A right-click on the makers opens the settings table, and one on
+/// the plant any table, in the structure editor and then in a browse window.
 class Footer : public Label {
 public:
     Footer(Station& station, RefreshTimer& refresh);
@@ -13,6 +14,7 @@ public:
 
 private:
     void edit_settings();
+    void edit_any_table();
 
     Station& m_station;
     const QString m_makers;

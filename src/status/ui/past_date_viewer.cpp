@@ -4,6 +4,7 @@
 #include "platform/forms/controls.h"
 #include "platform/forms/messages.h"
 #include "status/ui/figures_bar.h"
+#include "status/ui/report_layouts.h"
 #include "status/ui/report_screen.h"
 
 namespace remicon {
@@ -46,6 +47,7 @@ PastDateViewer::PastDateViewer(Station& station, QWidget* opener)
     m_tickets->row_copied.on(
         this, [this] { m_count->set_string("총 " + Decimal(m_days.IM_SONG.size()).grouped(0) + " 건"); });
     report->pushed.on(this, [this] { open_report_screen(m_station, this); });
+    report->right_clicked.on(this, [this] { edit_report_screen(m_station, this); });
     quit_button->pushed.on(this, [this] { quit(); });
     escaped.on(this, [this] {
         if (ask(this, " 종료하시겠습니까?", "종료 확인"))

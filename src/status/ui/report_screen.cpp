@@ -11,6 +11,7 @@
 #include "status/ui/approval_editor.h"
 #include "status/ui/bar_chart.h"
 #include "status/ui/period_header.h"
+#include "status/ui/report_layouts.h"
 #include "status/ui/summary_grid.h"
 #include "vehicles/ui/vehicle_form.h"
 
@@ -92,6 +93,8 @@ void ReportScreen::lay_out() {
     resize(1010, 690);
 
     print_button->pushed.on(this, [this] { print(); });
+    print_button->right_clicked.on(
+        this, [this] { edit_report_layout(m_station, this, m_summary ? m_summary->kind().report : FINAME); });
     approval->pushed.on(this, [this] { ApprovalEditor(m_station, this, FINAME).run(); });
     approval->right_clicked.on(
         this, [this] { m_station.송장인쇄 = !ask(this, "미리보기로 설정하시겠습니가?", "미리보기 설정", Icon::Stop); });

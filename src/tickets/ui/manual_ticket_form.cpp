@@ -7,6 +7,7 @@
 #include "platform/text/dates.h"
 #include "tickets/printing.h"
 #include "tickets/ui/correction_steps.h"
+#include "tickets/ui/layout_maintenance.h"
 #include "tickets/ui/ticket_look_ups.h"
 
 namespace remicon {
@@ -38,6 +39,7 @@ public:
         leave->pushed.on(this, [this] { reject(); });
         escaped.on(this, [this] { reject(); });
         print_button->pushed.on(this, [this] { print(); });
+        print_button->right_clicked.on(this, [this] { maintain_ticket_layouts(m_station, this); });
         station.modes.수정발행 = ticket != nullptr;
         station.modes.임의발행 = ticket == nullptr;
     }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/table/local_table.h"
+
+// What the table tool and the structure editor do to a table, which they have open exclusively.
+namespace remicon {
+
+/// A field of the new structure, and the present field whose data it takes.
+struct NewField {
+    Field field;
+    std::optional<Field> from;
+};
+
+/// A table as it would be under a new structure. Nothing has been stored.
+struct Restructured {
+    /// Throws Error::BadValue for a name or size that no table can have, and for a number that no longer fits.
+    static Restructured from(const LocalTable& table, const std::vector<NewField>& fields);
+
+    Structure structure;
+    Rows rows;
+    QStringList warnings; ///< One line per field that holds data and is removed, narrowed or changed in type.
+};
+
+/// Appends rows of another table, fields matched by name. A value that its field cannot take refuses them all.
+void append_matching(LocalTable& table, const Rows& rows);
+/// Removes the deleted records, and the memo texts that nothing uses, for good.
+void purge(LocalTable& table);
+/// The same for every record.
+void zap(LocalTable& table);
+
+} // namespace remicon

@@ -1,0 +1,50 @@
+#include "tools/ui/outside_editor.h"
+
+#include "platform/forms/messages.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+namespace remicon {
+namespace {
+
+bool start(const QString& program, const QStringList& arguments, Editing how) {
+    if (how == Editing::InBackground)
+        return QProcess::startDetached(program, arguments);
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedChannels); // It may be a terminal's editor.
+    editor.setInputChannelMode(QProcess::ForwardedInputChannel);
+    editor.start(program, arguments);
+    return editor.waitForFinished(-1);
+}
+
+} // namespace
+
+void edit_outside(const Station& station, QWidget* opener, const QString& path, Editing how) {
+    const QFileInfo file(path);
+    const QStringList command = QProcess::splitCommand(station.ini().value("tools", "editor"));
+    if (!command.isEmpty()) {
+        if (!start(command.first(), command.mid(1) << file.absoluteFilePath(), how))
+            tell(opener, "편집기를 실행할 수 없습니다: " + command.first(), "확인", Icon::Warning);
+    } else if (file.isExecutable() || // The desktop would run it.
+               !QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) {
+        tell(opener, "이 파일을 열 편집기가 없습니다: " + path + "\rstation.ini 의 [tools] editor 에 지정하세요.",
+             "확인", Icon::Warning);
+    }
+}
+
+void edit_source(const Station& station, QWidget* opener, const QString& file) {
+    const QString named = station.ini().value("tools", "source");
+    const Folder sources(named.isEmpty() ? QCoreApplication::applicationDirPath() + "/../.."
+                                         : station.folder.path(named));
+    if (sources.exists(file))
+        edit_outside(station, opener, sources.path(file), Editing::InBackground);
+    else
+        tell(opener, "편집할 소스 파일이 없습니다: " + file + "\rstation.ini 의 [tools] source 에 폴더를 지정하세요.",
+             "확인", Icon::Warning);
+}
+
+} // namespace remicon
