@@ -249,6 +249,18 @@ TEST_P(StoredCodes, DeletingAsksAndWhatTheServerRefusesIsReported) {
     });
 }
 
+TEST_F(CodeForms, AfterARefusedAddDeleteActsInSelectModeAndTheFirstRowGivesWay) {
+    open(Vehicles, {.car_recno = 1}, [&] {
+        dialogs.ok("추가할 차량번호 입력해주세요!!!").yes("자료를 지움니까?");
+        push("_command1");
+        push("_command2");
+        EXPECT_EQ((L{current(), box("label1"), box("_command3")}), (L{"1315", "차량선택", "선택"}));
+        press(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(plant.shipping.fetch(car::table(), "CNO = '1315'").empty());
+    EXPECT_TRUE(plant.shipping.fetch(car::table(), "CNO = '1201'").empty());
+}
+
 TEST_F(CodeForms, VehiclesAreFoundByTheEndOfTheNumberOrTheStartOfTheName) {
     const std::optional<Row> pick = open(Vehicles, {}, [&] {
         type_into(form, "text1", "22\n");
