@@ -28,6 +28,8 @@ public:
     /// Stores an edit that changes the code; false when that code is taken.
     bool recode(const Row& before, const Row& after);
     void remove(const Row& row);
+    /// A typed code as the table stores it: a cement's has two digits.
+    QString stored_code(const QString& typed) const;
 
     const CodeTable table;
     View& view;
@@ -46,7 +48,6 @@ private:
     CodeTest next_of_customer_class(const QString& first) const;
     CodeTest next_serial() const;
     CodeTest tested(const QString& wanted) const;
-    QString stored_code(const QString& typed) const;
     bool store_if_free(const QString& wanted, const std::function<void()>& store);
     void change_and_reread(const std::function<void()>& change);
 

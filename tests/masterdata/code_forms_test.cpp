@@ -38,6 +38,7 @@ TEST_F(CodeForms, EachOpensOnItsCodeAndReturnsTheRowBelow) {
         const std::optional<Row> pick = open(each.table, each.request, [&] {
             EXPECT_EQ(box("label1"), each.title);
             EXPECT_EQ(station.form()->isEnabled(), each.table == Cements);
+            EXPECT_EQ(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint), each.table != Vehicles);
             EXPECT_EQ(markers().size(), before.size() + !each.marker.isEmpty());
             if (!each.marker.isEmpty()) {
                 EXPECT_EQ(read_file(station->folder.path(each.marker)), "Ye_R");
@@ -184,6 +185,17 @@ TEST_P(StoredCodes, ATakenCodeIsNeverStored) {
         dialogs.ok("추가할 거래처 입력해주세요!!!"); // The bare class digit is no code.
         type_into(form, "text4", "둘째\n\n");
     });
+
+    manage(Cements, [&] { // A code typed in place is stored as an add would store it.
+        click_cell(grid, 0, 0);
+        dialogs.ok(code_is_taken);
+        type("2\n");
+        click_cell(grid, 0, 0);
+        type("7\n");
+        EXPECT_EQ(current(), "07");
+    });
+    EXPECT_EQ(lines_of(plant.shipping.fetch(siment::table(), "1 = 1 ORDER BY SNO"), {siment::SNO}),
+              (L{"02", "03", "07"}));
 }
 
 TEST(CodeRace, TwoStationsCannotBothAddEvenWithoutAUniqueKey) {
@@ -235,6 +247,18 @@ TEST_P(StoredCodes, DeletingAsksAndWhatTheServerRefusesIsReported) {
         EXPECT_EQ(box("text4"), "홍길동");
         press(Qt::Key_Escape);
     });
+}
+
+TEST_F(CodeForms, AfterARefusedAddDeleteActsInSelectModeAndTheFirstRowGivesWay) {
+    open(Vehicles, {.car_recno = 1}, [&] {
+        dialogs.ok("추가할 차량번호 입력해주세요!!!").yes("자료를 지움니까?");
+        push("_command1");
+        push("_command2");
+        EXPECT_EQ((L{current(), box("label1"), box("_command3")}), (L{"1315", "차량선택", "선택"}));
+        press(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(plant.shipping.fetch(car::table(), "CNO = '1315'").empty());
+    EXPECT_TRUE(plant.shipping.fetch(car::table(), "CNO = '1201'").empty());
 }
 
 TEST_F(CodeForms, VehiclesAreFoundByTheEndOfTheNumberOrTheStartOfTheName) {

@@ -19,6 +19,8 @@ CodeForm::CodeForm(Station& station, QWidget* opener, CodeTable table, const Pic
     : Form(opener, look.name, look.window_title), m_station(station), m_request(request), m_list(station, table),
       m_view(m_list.view), isEditing(request.isEditing), m_code(new TextBox("text3", m_list.code, look.code_mask)),
       m_name((new TextBox("text4", m_list.name))->stretching()), m_look(look) {
+    // The vehicle register may go behind other programs' windows; the other tables stay on top of them.
+    setWindowFlag(Qt::WindowStaysOnTopHint, table != CodeTable::Vehicles);
     m_grid->key_pressed.on(this, [this](KeyPress& press) { list_key(press); });
     m_grid->cell_edited.on(this, [this](CellEdit& edit) { store_code(edit); });
     m_grid->cell_moved.on(this, [this] {
@@ -243,11 +245,11 @@ void CodeForm::store_code(CellEdit& edit) {
     if (edit.column != 0)
         return;
     edit.handled = true;
-    const QString code = edit.after[m_list.code].trimmed();
+    if (edit.after[m_list.code].trimmed().isEmpty())
+        return tell(this, "코드는 비워 둘 수 없습니다.");
+    const QString code = m_list.stored_code(edit.after[m_list.code]);
     if (code == edit.before[m_list.code].trimmed())
         return;
-    if (code.isEmpty())
-        return tell(this, "코드는 비워 둘 수 없습니다.");
     if (!m_list.recode(edit.before, edit.after.set(m_list.code, code)))
         return tell(this, code_is_taken);
     m_view.locate_key({code});
