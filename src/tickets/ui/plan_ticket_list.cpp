@@ -174,11 +174,10 @@ void PlanTicketList::correct(Correction correction, const Row& ticket, const QSt
     const int position = myResult.position();
     if (correction != Correction::Modify && !confirm(this, correction))
         return;
-    // A returned load reaches its plan when the list is closed.
-    const CorrectionStyle style{correction == Correction::Return ? CorrectionStyle::LeavePlan
-                                                                 : CorrectionStyle::Retotal};
+    // A returned load leaves its plan at once, like a deleted one: the list may be closed by Esc, which re-totals
+    // nothing, and the plan's next ticket takes its trip number and cumulative m³ from the plan.
     // A print can fail after the status is stored, and the list must still show that.
-    m_station.user.attempt([&] { carry_out(m_station, this, ticket, correction, style, reason); });
+    m_station.user.attempt([&] { carry_out(m_station, this, ticket, correction, {}, reason); });
     grid1_ini();
     if (correction == Correction::Delete)
         myResult.go(std::min(position, myResult.size() - 1));
