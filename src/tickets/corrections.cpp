@@ -115,7 +115,7 @@ TicketChange correct_ticket(Station& station, const Row& ticket, Correction corr
         if (reaches_plan && before[CHEK] != after[CHEK]) {
             if (style.totals == CorrectionStyle::Retotal)
                 retotal_plan(tx, after[DATE], after[CODE]);
-            else if (style.totals == CorrectionStyle::AdjustByOne)
+            else
                 adjust_plan(tx, after, status::is_trip(after) - status::is_trip(before));
         }
         return Refusal::None;

@@ -12,7 +12,7 @@ enum class Correction { Delete, Restore, Return, Reprint, Modify, SwapUnit, Trip
 /// What differs between the screens that offer the same correction.
 struct CorrectionStyle {
     /// What happens to the plan when a deletion, a return or a restore changes the ticket's status code.
-    enum { Retotal, AdjustByOne, LeavePlan } totals = Retotal;
+    enum { Retotal, AdjustByOne } totals = Retotal;
     bool restores_trip_only = true;
     bool trips_only = false; ///< Refuses a ticket that has been deleted or returned since it was listed.
 };

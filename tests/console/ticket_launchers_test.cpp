@@ -43,6 +43,32 @@ TEST_F(TicketLaunchers, ATicketIssuedMeanwhileNeverChangesWhichOneIsCorrected) {
     EXPECT_TRUE(form()->isEnabled());
 }
 
+TEST_F(TicketLaunchers, AReturnLoadTakesTheTicketThatItsReasonIsFor) {
+    start_shipping("Y");
+    panel->start_load();
+    const auto give_reason = [&](QWidget& screen, const QString& reason, int other_row) {
+        type(reason);
+        click_cell(find<Grid>(&screen, "Grid1"), other_row, 0);
+        dialogs.yes("회차 처리 하시겠습니까?");
+        click(find(&screen, "cmd회차확인"));
+        click(find(&screen, "Command1"));
+    };
+    dialogs.form("sujung", [&](QWidget& screen) {
+        press(Qt::Key_F2); // On ticket 2, the last.
+        panel->start_load();
+        give_reason(screen, "슬럼프", 0);
+    });
+    click(find(form(), "Command7"));
+    dialogs.form("car_disp", [&](QWidget& list) {
+        click(find(&list, "Command5")); // On ticket 1, the first.
+        give_reason(list, "고장", 1);
+    });
+    focus(plans());
+    press(Qt::Key_F6);
+    EXPECT_EQ(tickets({CONO, CHEK_CONT, REMK}), (L{"1|회차|고장", "2|회차|슬럼프", "3||"}));
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+}
+
 TEST_F(TicketLaunchers, ThePlanGridOpensThePlanListEvenWhereTheButtonsAreDisabled) {
     write_file(plant.folder().path("CARDISP.$$$"), "stale");
     start_shipping("N");

@@ -176,6 +176,7 @@ TEST_F(TicketScreens, ThePlanListCorrectsRenumbersAndRetotalsOnQuitting) {
         dialogs.yes("회차 처리 하시겠습니까?");
         type("고장\n");
         EXPECT_EQ(ticket(1, {CHEK_CONT, REMK}), "회차|고장");
+        EXPECT_EQ(totals(1), "1|4.00|26.00"); // At once, as Esc would close without re-totalling.
         press(Qt::Key_Escape);
         EXPECT_TRUE(form.isVisible());
     });

@@ -42,7 +42,8 @@ CorrectionScreen::CorrectionScreen(Station& station, QWidget* opener)
     set_bold(m_grid->horizontalHeader(), 11);
 
     m_reason_box = new ReasonBox(this, m_grid);
-    m_reason_box->confirmed.on(this, [this](const QString& reason) { del_input(Correction::Return, reason); });
+    m_reason_box->confirmed.on(
+        this, [this](const Row& ticket, const QString& reason) { del_input(ticket, Correction::Return, reason); });
     m_grid->cell_moved.on(this, [this] { m_grid->set_current_column(0); });
     m_grid->key_pressed.on(this, [this](KeyPress& press) {
         if (const std::optional<Correction> correction = correction_for(press))
@@ -79,17 +80,19 @@ void CorrectionScreen::set_up_list() {
 }
 
 void CorrectionScreen::start(Correction correction) {
-    if (correction != Correction::Return)
-        del_input(correction);
-    else if (const std::optional<Row> ticket = m_tickets.current())
+    const std::optional<Row> ticket = m_tickets.current();
+    if (!ticket)
+        return;
+    if (correction == Correction::Return)
         m_reason_box->open(*ticket);
+    else
+        del_input(*ticket, correction);
 }
 
-void CorrectionScreen::del_input(Correction correction, const QString& reason) {
-    const std::optional<Row> ticket = m_tickets.current();
-    if (!ticket || !confirm(this, correction))
+void CorrectionScreen::del_input(const Row& ticket, Correction correction, const QString& reason) {
+    if (!confirm(this, correction))
         return;
-    const TicketChange change = carry_out(m_station, this, *ticket, correction, {}, reason);
+    const TicketChange change = carry_out(m_station, this, ticket, correction, {}, reason);
     if (correction == Correction::Modify) {
         move_trip(change);
         set_up_list();

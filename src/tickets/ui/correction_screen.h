@@ -16,8 +16,9 @@ public:
 private:
     Button* button(const QString& name, const QString& caption, Correction correction);
     void set_up_list();
+    /// Takes the current ticket before anything is asked: a report may re-read the list meanwhile.
     void start(Correction correction);
-    void del_input(Correction correction, const QString& reason = {});
+    void del_input(const Row& ticket, Correction correction, const QString& reason = {});
     void move_trip(const TicketChange& change);
 
     ReasonBox* m_reason_box = nullptr;

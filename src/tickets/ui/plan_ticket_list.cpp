@@ -62,7 +62,8 @@ PlanTicketList::PlanTicketList(Station& station, QWidget* opener, int F_CODE)
     m_to->set_number(1);
 
     m_reason_box = new ReasonBox(this, m_grid);
-    m_reason_box->confirmed.on(this, [this](const QString& reason) { correct(Correction::Return, reason); });
+    m_reason_box->confirmed.on(
+        this, [this](const Row& ticket, const QString& reason) { correct(Correction::Return, ticket, reason); });
     myResult.moved.on(this, [this] { follow_in_day_view(); });
     m_grid->key_pressed.on(this, [this](KeyPress& press) {
         if (m_grid->current_column() == 0 && press.take(Qt::Key_P, Qt::ControlModifier))
@@ -96,9 +97,9 @@ QWidget* PlanTicketList::console_buttons() {
         if (const std::optional<Row> ticket = myResult.current())
             m_reason_box->open(*ticket);
     };
-    return Across{button("Command2", "재발행", [this] { correct(Correction::Reprint); }),
-                  button("Command3", "삭제", [this] { correct(Correction::Delete); }),
-                  button("Command4", "수정발행", [this] { correct(Correction::Modify); }),
+    return Across{button("Command2", "재발행", [this] { correct_current(Correction::Reprint); }),
+                  button("Command3", "삭제", [this] { correct_current(Correction::Delete); }),
+                  button("Command4", "수정발행", [this] { correct_current(Correction::Modify); }),
                   button("Command5", "회차", ask_reason),
                   button("Command6", "누계 및 차대수 수정", [this] { renumber(); }),
                   gap(12),
@@ -110,7 +111,7 @@ QWidget* PlanTicketList::console_buttons() {
 Item PlanTicketList::common_buttons() {
     Button* leave = quit_button();
     leave->pushed.on(this, [this] { quit(); });
-    return Across{button("Command8", "탕수수정", [this] { correct(Correction::TripOnly); }),
+    return Across{button("Command8", "탕수수정", [this] { correct_current(Correction::TripOnly); }),
                   gap(12),
                   m_from,
                   new QLabel("부터"),
@@ -164,21 +165,24 @@ void PlanTicketList::follow_in_day_view() {
         m_station.chul_song.locate_key(myResult.key_of(*ticket));
 }
 
-void PlanTicketList::correct(Correction correction, const QString& reason) {
-    const std::optional<Row> ticket = myResult.current();
+void PlanTicketList::correct_current(Correction correction) {
+    if (const std::optional<Row> ticket = myResult.current())
+        correct(correction, *ticket);
+}
+
+void PlanTicketList::correct(Correction correction, const Row& ticket, const QString& reason) {
     const int position = myResult.position();
-    if (!ticket || (correction != Correction::Modify && !confirm(this, correction)))
+    if (correction != Correction::Modify && !confirm(this, correction))
         return;
-    // A returned load reaches its plan when the list is closed.
-    const CorrectionStyle style{correction == Correction::Return ? CorrectionStyle::LeavePlan
-                                                                 : CorrectionStyle::Retotal};
+    // A returned load leaves its plan at once, like a deleted one: the list may be closed by Esc, which re-totals
+    // nothing, and the plan's next ticket takes its trip number and cumulative m³ from the plan.
     // A print can fail after the status is stored, and the list must still show that.
-    m_station.user.attempt([&] { carry_out(m_station, this, *ticket, correction, style, reason); });
+    m_station.user.attempt([&] { carry_out(m_station, this, ticket, correction, {}, reason); });
     grid1_ini();
     if (correction == Correction::Delete)
         myResult.go(std::min(position, myResult.size() - 1));
     else if (correction == Correction::Modify || correction == Correction::TripOnly)
-        myResult.locate_key(myResult.key_of(*ticket));
+        myResult.locate_key(myResult.key_of(ticket));
 }
 
 void PlanTicketList::reprint_range() {

@@ -29,7 +29,8 @@ private:
     void grid1_ini();
     void list_from(View& tickets, int columns);
     void follow_in_day_view();
-    void correct(Correction correction, const QString& reason = {});
+    void correct_current(Correction correction);
+    void correct(Correction correction, const Row& ticket, const QString& reason = {});
     void reprint_range();
     void renumber();
     void move_all();

@@ -37,6 +37,7 @@ ReasonBox::ReasonBox(QWidget* form, QWidget* list)
 }
 
 void ReasonBox::open(const Row& ticket) {
+    m_ticket = ticket;
     m_reason->set_string(ticket[songjang::REMK]);
     m_panel->show();
     focus(m_reason);
@@ -46,7 +47,7 @@ void ReasonBox::close(bool with_reason) {
     focus(m_list);
     m_panel->hide();
     if (with_reason)
-        confirmed.raise(m_reason->string().trimmed());
+        confirmed.raise(m_ticket, m_reason->string().trimmed());
 }
 
 } // namespace remicon

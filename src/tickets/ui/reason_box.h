@@ -13,12 +13,15 @@ public:
     /// With the ticket's present remark.
     void open(const Row& ticket);
 
-    Event<const QString&> confirmed; ///< The box is hidden by then.
+    /// The ticket that the box was opened for, whatever has become current since, and the reason. The box is hidden
+    /// by then.
+    Event<const Row&, const QString&> confirmed;
 
 private:
     void close(bool with_reason);
 
     QWidget* m_list;
+    Row m_ticket = Row();
     TextBox* m_reason;
     QWidget* m_panel;
 };
