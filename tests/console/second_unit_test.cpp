@@ -35,6 +35,11 @@ ON_BOTH_DATABASES(SecondUnit);
 
 TEST_P(SecondUnit, ALoadGoesFromItsRowToItsTicketWhileUnit1ReportsToo) {
     start_with_its_row();
+    dialogs.ok(greeting); // A load that nobody queued: the issue only greets.
+    second.report("B");
+    second.report("N");
+    EXPECT_EQ((L{box("text27"), second.unread()}), (L{"다음차 생산가능!", ""}));
+    EXPECT_TRUE(dialogs.all_seen());
     enter_order("90");
     enter_second("2", "34");
     const QByteArray free_row = "00000.000000" + QByteArray(40, ' ');
