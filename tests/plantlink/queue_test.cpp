@@ -89,8 +89,7 @@ TEST_F(Queues, Unit1FramesAreExactToTheByte) {
 
 TEST_F(Queues, Unit2FramesAreExactToTheByte) {
     const QByteArray free_row = "00000.000000" + QByteArray(40, ' ');
-    EXPECT_EQ(bp2_order_frame(bpdata2_put(queue)),
-              "\x02" + free_row + "0000000000 " + free_row + free_row + "000\x03");
+    EXPECT_EQ(bp2_order_frame(bpdata2_put(queue)), "\x02" + free_row + "0000000000 " + free_row + free_row + "000\x03");
 
     // Names are cut at 20 bytes, and a Korean letter that the cut would halve is left out.
     queue.add(order("12").set(saho, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123").set(hyun, "A가나다라마바사아자차카"));
