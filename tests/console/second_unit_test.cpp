@@ -100,6 +100,27 @@ TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff)
     EXPECT_EQ(box("text27"), "2 호기 송장 발행실패.   확인요.");
 }
 
+TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {
+    start();
+    Queue& queue = form()->dispatch().unit(2).queue;
+    const auto load = [&](const char* truck, Decimal print, Decimal mortar) {
+        queue.add(queue.blank()
+                      .set(ch_ip::code, 1)
+                      .set(ch_ip::cno, truck)
+                      .set(ch_ip::bno, "2")
+                      .set(ch_ip::s_lube, print)
+                      .set(ch_ip::mollube, mortar)
+                      .set(ch_ip::m_bcode, "9003"));
+    };
+    load("1234", 0, 0);
+    load("5678", 0, 1.5_m3);
+    dialogs.ok(greeting).ok(greeting);
+    second.report("B");
+    second.report("NB");
+    EXPECT_EQ(tickets({CNO, LUBE, MOLLUBE, BNO}), L{"5678|0.00|1.50|2"});
+    EXPECT_EQ(plan_totals(1), "1|0.00|30.00");
+}
+
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {
     QProcess simulator;
     simulator.start(program_path("panel-sim"), {"--unit", "2", "--baud", "0", "--batch-seconds", "0.5"});
