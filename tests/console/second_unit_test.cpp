@@ -50,6 +50,7 @@ TEST_P(SecondUnit, ALoadGoesFromItsRowToItsTicketWhileUnit1ReportsToo) {
                 testing::Truly([&](const QByteArray& log) { return log.contains(to_codepage(u"2호기 : ") + frame); }));
     enter_second("1", "56");
     second.frame(frame_size);
+    save_picture(form(), "zarvo_unit2_row");
 
     dialogs.ok(greeting, [&](QMessageBox&) { panel->send(TestPanel::status(1, 2, '1')); });
     second.report(" bBE ");
