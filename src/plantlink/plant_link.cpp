@@ -188,7 +188,8 @@ void PlantLink::bp_comm2(const QByteArray& report) {
 }
 
 void PlantLink::start_load(Unit& unit) {
-    if (const Row& first = unit.queue.slot(1); !Queue::is_free(first) && !Queue::is_issued(first))
+    // Unit 2's issue begins with its greeting also when the panel batches a load that nobody queued.
+    if (const Row& first = unit.queue.slot(1); (unit.number == 2 || !Queue::is_free(first)) && !Queue::is_issued(first))
         m_host.load_started(unit, unit.queue.id_at(1));
 }
 

@@ -92,7 +92,7 @@ private:
     const Row& slot() const { return m_unit.queue.slot(m_unit.queue.slot_of(m_order)); }
 
     IssueResult::Outcome outcome() {
-        if (m_unit.queue.slot_of(m_order) == 0)
+        if (m_unit.queue.slot_of(m_order) == 0 || Queue::is_free(slot()))
             return IssueResult::NothingToIssue;
         if (slot()[ch_ip::s_lube].is_zero() && (m_unit.number == 1 || slot()[ch_ip::mollube].is_zero()) &&
             !Queue::is_issued(slot()))

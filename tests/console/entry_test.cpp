@@ -8,17 +8,20 @@ using L = QStringList;
 TEST(LoadRule, ProposesATruckOrWhatIsLeft) {
     const struct {
         const char* customer;
-        Decimal remaining, queued, chosen, typed;
-    } cases[] = {{"1", 17.5_m3, 12, 6, 6}, {"1", 4.25_m3, 0, 4.25_m3, 4.25_m3},
-                 {"1", 0, 0, 0, 6},        {"1", -3, 0, 6, 6},
-                 {"2", 10, 6, 4, 6},       {"2", 10, 12, 0, 6},
-                 {"2", 0, 0, 0, 0},        {"2", -3, 0, 0, 0}};
+        Decimal remaining, queued, chosen, typed, typed_on_unit2;
+    } cases[] = {{"1", 17.5_m3, 12, 6, 6, 6}, {"1", 4.25_m3, 0, 4.25_m3, 4.25_m3, 4.25_m3},
+                 {"1", 0, 0, 0, 6, 0},        {"1", -3, 0, 6, 6, 6},
+                 {"2", 10, 6, 4, 6, 6},       {"2", 10, 12, 0, 6, 6},
+                 {"2", 0, 0, 0, 0, 0},        {"2", -3, 0, 0, 0, 0}};
     for (const auto& each : cases) {
         const Row plan =
             Row(yejung::table().structure).set(yejung::SCODE, each.customer).set(yejung::JAN, each.remaining);
         EXPECT_EQ(propose_for_chosen(plan, {each.queued, each.queued}).print, each.chosen);
         EXPECT_EQ(propose_for_typed(plan, 1).production, each.typed);
         EXPECT_EQ(propose_for_typed(plan, 1).locked, each.typed.is_zero());
+        const Proposal on_unit2 = propose_for_typed(plan, 2); // Unit 2 locks nothing.
+        EXPECT_EQ((std::tuple{on_unit2.print, on_unit2.production, on_unit2.locked}),
+                  (std::tuple{each.typed_on_unit2, each.typed_on_unit2, false}));
     }
 }
 

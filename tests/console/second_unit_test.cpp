@@ -35,6 +35,11 @@ ON_BOTH_DATABASES(SecondUnit);
 
 TEST_P(SecondUnit, ALoadGoesFromItsRowToItsTicketWhileUnit1ReportsToo) {
     start_with_its_row();
+    dialogs.ok(greeting); // A load that nobody queued: the issue only greets.
+    second.report("B");
+    second.report("N");
+    EXPECT_EQ((L{box("text27"), second.unread()}), (L{"다음차 생산가능!", ""}));
+    EXPECT_TRUE(dialogs.all_seen());
     enter_order("90");
     enter_second("2", "34");
     const QByteArray free_row = "00000.000000" + QByteArray(40, ' ');
@@ -45,6 +50,7 @@ TEST_P(SecondUnit, ALoadGoesFromItsRowToItsTicketWhileUnit1ReportsToo) {
                 testing::Truly([&](const QByteArray& log) { return log.contains(to_codepage(u"2호기 : ") + frame); }));
     enter_second("1", "56");
     second.frame(frame_size);
+    save_picture(form(), "zarvo_unit2_row");
 
     dialogs.ok(greeting, [&](QMessageBox&) { panel->send(TestPanel::status(1, 2, '1')); });
     second.report(" bBE ");
@@ -93,6 +99,27 @@ TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff)
     plant.shipping.execute("DELETE FROM yejung WHERE CODE = 2");
     enter_second("2", "56");
     EXPECT_EQ(box("text27"), "2 호기 송장 발행실패.   확인요.");
+}
+
+TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {
+    start();
+    Queue& queue = form()->dispatch().unit(2).queue;
+    const auto load = [&](const char* truck, Decimal print, Decimal mortar) {
+        queue.add(queue.blank()
+                      .set(ch_ip::code, 1)
+                      .set(ch_ip::cno, truck)
+                      .set(ch_ip::bno, "2")
+                      .set(ch_ip::s_lube, print)
+                      .set(ch_ip::mollube, mortar)
+                      .set(ch_ip::m_bcode, "9003"));
+    };
+    load("1234", 0, 0);
+    load("5678", 0, 1.5_m3);
+    dialogs.ok(greeting).ok(greeting);
+    second.report("B");
+    second.report("NB");
+    EXPECT_EQ(tickets({CNO, LUBE, MOLLUBE, BNO}), L{"5678|0.00|1.50|2"});
+    EXPECT_EQ(plan_totals(1), "1|0.00|30.00");
 }
 
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {

@@ -35,6 +35,7 @@ TEST_F(Switches, TheConfigurationDecidesWhatIsShown) {
         EXPECT_EQ(seen, expected);
         EXPECT_FALSE(is_shown("List2") || is_shown("Text30"));
         EXPECT_EQ(console->window().size(), QSize(1020, 715));
+        save_picture(form(), QString("zarvo_%1_units_lines_%2").arg(units, lines));
     }
     click(find(form(), "Optiongroup1"));
     EXPECT_EQ((L{box("text27"), box("Optiongroup1")}), (L{"통신 사용 안함!", "판넬연결"}));

@@ -74,6 +74,8 @@ TEST_F(TicketLaunchers, ThePlanGridOpensThePlanListEvenWhereTheButtonsAreDisable
     start_shipping("N");
     for (const char* button : {"Command3", "Command7", "Command8"})
         EXPECT_FALSE(find(form(), button)->isEnabled());
+    click(find(form(), "Command7"), Click::Right);
+    EXPECT_FALSE(find(form(), "text18")->isVisible()) << "no renumbering";
 
     dialogs.form("car_disp", [&](QWidget& list) {
         dialogs.yes("삭제 하시겠습니까?", [&](QMessageBox&) { panel->start_load(); });

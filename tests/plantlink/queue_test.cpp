@@ -87,6 +87,22 @@ TEST_F(Queues, Unit1FramesAreExactToTheByte) {
     EXPECT_EQ(cal_bcc("\xFF\x43"), 'B');
 }
 
+TEST_F(Queues, Unit2FramesAreExactToTheByte) {
+    const QByteArray free_row = "00000.000000" + QByteArray(40, ' ');
+    EXPECT_EQ(bp2_order_frame(bpdata2_put(queue)), "\x02" + free_row + "0000000000 " + free_row + free_row + "000\x03");
+
+    // Names are cut at 20 bytes, and a Korean letter that the cut would halve is left out.
+    queue.add(order("12").set(saho, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123").set(hyun, "A가나다라마바사아자차카"));
+    queue.add(order("5").set(t_bcode, " 7").set(lube, 9.99_m3).set(saho, " 한울 ").set(hyun, {}));
+    EXPECT_EQ(bpdata2_put(queue).first(2),
+              (QByteArrayList{to_codepage(u"12346.000012ABCDEFGHIJKLMNOPQRSTA가나다라마바사아자 "),
+                              to_codepage(QString("00079.990005한울") + QString(36, u' '))}));
+    EXPECT_EQ(bp2_order_frame(bpdata2_put(queue)).size(), 172);
+
+    queue.add(order("9").set(lube, 10));
+    EXPECT_THAT(failure_of([&] { bpdata2_put(queue); }).value().message(), Says("10.00"));
+}
+
 TEST_F(Queues, ThePlanRowWriterFillsASlotAndItsMortar) {
     Row plan(yejung::table().structure);
     plan.set(yejung::CODE, 3)
