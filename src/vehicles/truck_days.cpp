@@ -68,6 +68,12 @@ std::optional<Row> day_row(Station& station, QDate day, const QString& truck) {
     return row_of(open_truck_views(station).fetch(table(), "plandate = ? ORDER BY carno", {plan_date(day)}), truck);
 }
 
+bool has_day_row(Station& station, QDate day, const QString& truck) {
+    return !open_truck_views(station)
+                .fetch(table(), "plandate = ? AND carno = ?", {plan_date(day), truck.trimmed()})
+                .empty();
+}
+
 Rows year_rows(Station& station, int year, const QString& truck) {
     Parameters parameters = whole_year(year);
     parameters.push_back(truck);

@@ -26,6 +26,8 @@ inline constexpr char not_at_work[] = "금일 운행 차량이 아님니다.";
 
 /// The day's first row whose number begins with `truck`. An empty number finds none.
 std::optional<Row> day_row(Station& station, QDate day, const QString& truck);
+/// Whether the day has a row of exactly this number.
+bool has_day_row(Station& station, QDate day, const QString& truck);
 /// A truck's rows of one year.
 Rows year_rows(Station& station, int year, const QString& truck);
 

@@ -184,6 +184,33 @@ TEST(PackedGrid, SkipsEmptyEntriesAndSizesTheFrame) {
     EXPECT_EQ(error_of([&] { grid_ini(grid, table, 4, frame, packed); }), Error::NoSuchField);
 }
 
+TEST(PackedGrid, TheMarginsWidenTheGridAndAWideFrameStartsAtTheLeftEdge) {
+    Cursor tickets(copies::im_song1().structure);
+    struct Case {
+        bool record_marker, deletion_marks;
+        std::array<int, 3> grid_frame_left; // 38 + 25 + ... + 34 = 886, and one between each column and the next
+    };
+    for (const auto& [record_marker, deletion_marks, expected] :
+         {Case{false, false, {925, 931, 41}}, Case{true, false, {935, 941, 36}}, Case{false, true, {933, 939, 37}},
+          Case{true, true, {943, 949, 32}}}) {
+        QWidget form, frame(&form);
+        Grid grid("grid1");
+        grid.setParent(&form);
+        if (record_marker)
+            grid.show_record_marker();
+        grid.show_deletion_marks(deletion_marks);
+        grid_ini(grid, tickets, 20, frame, full_ticket_columns("99-9X9-99"));
+        EXPECT_EQ((std::array{grid.width(), frame.width(), frame.x()}), expected) << record_marker << deletion_marks;
+    }
+
+    QWidget form, frame(&form);
+    Grid grid("grid1");
+    grid.setParent(&form);
+    const QString wide = QString("500   ").repeated(2);
+    grid_ini(grid, tickets, 2, frame, {{}, "0103", {}, wide, {}, {}, {}, {}, {}});
+    EXPECT_EQ((std::array{grid.width(), frame.width(), frame.x(), grid.x()}), (std::array{1021, 1027, 0, 3}));
+}
+
 TEST(PackedGrid, ThePanelStartsOnTheLastTicketAndSortsByItsFirstColumn) {
     using namespace songjang;
     Cursor tickets(copies::im_song1().structure);

@@ -108,6 +108,11 @@ TEST_F(TruckScreens, TheManagementFormShowsAndChangesATrucksDay) {
         dialogs.ok("이름을 입력 하세요.");
         click(find(editor, "save"));
         type_into(editor, "drivername", "Han");
+        type_into(editor, "carno", "1002");
+        dialogs.ok("1002 차량은 금일 이미 출근 등록되어 있습니다.");
+        click(find(editor, "save"));
+        EXPECT_TRUE(editor->isVisible());
+        type_into(editor, "carno", "1001");
         click_cell(list, 3, 0); // The editor stays with the truck that it shows.
         dialogs.ok("수정 저장되었습니다.");
         click(find(editor, "save"));

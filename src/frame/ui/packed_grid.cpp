@@ -103,9 +103,10 @@ void grid_ini(Grid& grid, Cursor& table, int COL_COUNT, QWidget& frame, const Pa
         columns.push_back(column_of(packed, index, table.structure().fields()[position - 1]));
         width += columns.back().width + 1;
     }
-    if (!grid.verticalHeader()->isHidden()) { // The record marker's margin.
-        grid.verticalHeader()->setFixedWidth(10);
-        width += 10;
+    // The record marker and the deletion marks share the one margin, as wide as the two would be side by side.
+    if (const int margin = (grid.has_record_marker() ? 10 : 0) + (grid.has_deletion_marks() ? 8 : 0)) {
+        grid.verticalHeader()->setFixedWidth(margin);
+        width += margin;
     }
     if (grid.verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         width += 17;

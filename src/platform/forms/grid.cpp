@@ -116,6 +116,10 @@ void Grid::show_deletion_marks(bool shown) {
     verticalHeader()->setVisible(shown || m_record_marker);
 }
 
+bool Grid::has_deletion_marks() const {
+    return m_model->deletion_marks;
+}
+
 int Grid::current_column() const {
     return m_model->current_column;
 }

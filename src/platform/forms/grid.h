@@ -41,6 +41,8 @@ public:
     void show_row_numbers();
     /// The margin in which a click sets or clears a row's deletion mark.
     void show_deletion_marks(bool shown);
+    bool has_record_marker() const { return m_record_marker; }
+    bool has_deletion_marks() const;
 
     int current_column() const;
     /// Raises no event.

@@ -64,11 +64,21 @@ void DayRowPanel::save() {
         row.set(carno, m_truck->string().trimmed()).set(drivername, m_driver->string().trimmed());
         row.set(dayreal, m_real->whole()).set(dayadjust, m_credited->whole());
     };
-    if (m_kind == car_edit && !require_truck_and_driver(this, m_truck->string(), m_driver->string()))
+    if (m_kind == car_edit && (!require_truck_and_driver(this, m_truck->string(), m_driver->string()) ||
+                               !number_is_free(m_truck->string().trimmed())))
         return;
     tell_saved(this, m_kind == car_edit ? edit_day_row(m_station, m_edited_truck, set_all)
                                         : change_day_row(m_station, m_truck->string(), set_state));
     finish();
+}
+
+bool DayRowPanel::number_is_free(const QString& number) {
+    // A truck has one row a day, so the number of another truck that is at work already would collide with its row.
+    const std::optional<Row> own = day_row(m_station, m_station.yydate, m_edited_truck);
+    if (!own || (*own)[carno].trimmed() == number || !has_day_row(m_station, m_station.yydate, number))
+        return true;
+    tell(this, number + " 차량은 금일 이미 출근 등록되어 있습니다.", "확인", Icon::Stop);
+    return false;
 }
 
 void DayRowPanel::finish() {

@@ -22,6 +22,8 @@ public:
 
 private:
     void save();
+    /// False when another truck of the day has that number; the operator has been told.
+    bool number_is_free(const QString& number);
     void finish();
 
     Station& m_station;
