@@ -192,6 +192,24 @@ TEST_F(PlanBoxesTest, ALookUpOpensItsChooserOnceUnlessOneRowMatches) {
     EXPECT_EQ((L{boxes({"text18"}), focused()}), (L{"", "grid3"}));
 }
 
+TEST_F(PlanBoxesTest, ACodeAgreesWithAnotherAsFarAsTheShorterOfTheTwoReaches) {
+    plant.sales.execute("INSERT INTO vrel110 (D11_CODE, D11_CNAME) VALUES ('10000', '한울')");
+    start();
+    // Either code begins the other.
+    for (const char* typed : {"10000", "100001"}) {
+        int opened = 0;
+        dialogs.form("ger", [&](QWidget&) {
+            ++opened;
+            press(Qt::Key_Escape);
+        });
+        type_into(panel(), "text18", QString(typed) + "\n");
+        EXPECT_EQ(opened, 1) << typed;
+    }
+    type_into(panel(), "text18", "200001\n");
+    type_into(panel(), "text24", "10019\n"); // Only 1001 begins it.
+    EXPECT_EQ(boxes({"text18", "text19", "text24", "text25"}), "200001|새솔시청|1001|25-024-15");
+}
+
 TEST_F(PlanBoxesTest, TheOfficeStationSaysThatItHasSaved) {
     running.emplace(plant, Role::Status);
     click(find(form(), "Check4"));
