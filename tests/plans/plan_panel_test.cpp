@@ -131,6 +131,22 @@ TEST_P(PlanEntry, ASaveThatFailsIsReportedAndKeepsWhatWasTyped) {
     EXPECT_EQ(plans({CODE, REMK}), L{"99|"});
 }
 
+TEST_P(PlanEntry, ANewPlanThatTheServerRefusesIsReportedAndKeepsWhatWasTyped) {
+    start();
+    type_into(panel(), "text32", "야간");
+    for (const char* statement : {"SELECT MAX(CODE)", "INSERT", "COMMIT"}) {
+        const FailingStatement refused(station().nhnd, 1, statement);
+        dialogs.yes("예정 등록").error("서버가 거절");
+        save();
+        EXPECT_TRUE(refused.has_failed()) << statement;
+    }
+    EXPECT_EQ(boxes({"text1", "text32"}), "예정 입력|야간");
+    EXPECT_EQ(plans({CODE}), L{});
+    dialogs.yes("예정 등록").no("계속합니까?");
+    save();
+    EXPECT_EQ(plans({CODE, REMK}), L{"1|야간"});
+}
+
 TEST_P(PlanEntry, AnEditNeverGoesIntoAnotherPlanThatHasTakenItsNumber) {
     load_plan_4();
     type_into(panel(), "text32", "야간");
