@@ -131,6 +131,22 @@ TEST_P(PlanEntry, ASaveThatFailsIsReportedAndKeepsWhatWasTyped) {
     EXPECT_EQ(plans({CODE, REMK}), L{"99|"});
 }
 
+TEST_P(PlanEntry, ANewPlanThatTheServerRefusesIsReportedAndKeepsWhatWasTyped) {
+    start();
+    type_into(panel(), "text32", "야간");
+    for (const char* statement : {"SELECT MAX(CODE)", "INSERT", "COMMIT"}) {
+        const FailingStatement refused(station().nhnd, 1, statement);
+        dialogs.yes("예정 등록").error("서버가 거절");
+        save();
+        EXPECT_TRUE(refused.has_failed()) << statement;
+    }
+    EXPECT_EQ(boxes({"text1", "text32"}), "예정 입력|야간");
+    EXPECT_EQ(plans({CODE}), L{});
+    dialogs.yes("예정 등록").no("계속합니까?");
+    save();
+    EXPECT_EQ(plans({CODE, REMK}), L{"1|야간"});
+}
+
 TEST_P(PlanEntry, AnEditNeverGoesIntoAnotherPlanThatHasTakenItsNumber) {
     load_plan_4();
     type_into(panel(), "text32", "야간");
@@ -190,6 +206,24 @@ TEST_F(PlanBoxesTest, ALookUpOpensItsChooserOnceUnlessOneRowMatches) {
     click(find(panel(), "command1"));
     EXPECT_TRUE(form()->work->is_on() && !panel()->isVisible());
     EXPECT_EQ((L{boxes({"text18"}), focused()}), (L{"", "grid3"}));
+}
+
+TEST_F(PlanBoxesTest, ACodeAgreesWithAnotherAsFarAsTheShorterOfTheTwoReaches) {
+    plant.sales.execute("INSERT INTO vrel110 (D11_CODE, D11_CNAME) VALUES ('10000', '한울')");
+    start();
+    // Either code begins the other.
+    for (const char* typed : {"10000", "100001"}) {
+        int opened = 0;
+        dialogs.form("ger", [&](QWidget&) {
+            ++opened;
+            press(Qt::Key_Escape);
+        });
+        type_into(panel(), "text18", QString(typed) + "\n");
+        EXPECT_EQ(opened, 1) << typed;
+    }
+    type_into(panel(), "text18", "200001\n");
+    type_into(panel(), "text24", "10019\n"); // Only 1001 begins it.
+    EXPECT_EQ(boxes({"text18", "text19", "text24", "text25"}), "200001|새솔시청|1001|25-024-15");
 }
 
 TEST_F(PlanBoxesTest, TheOfficeStationSaysThatItHasSaved) {

@@ -16,6 +16,12 @@ Row current_of(const Cursor& list) {
     return list.current().value_or(list.blank_row());
 }
 
+/// The panel's comparison of codes: they agree as far as the shorter of the two reaches. So a typed beginning finds
+/// every code that starts with it, and a full code also finds the shorter codes that begin it.
+Predicate agrees_with(const Text& field, const QString& typed) {
+    return [=](const Row& row) { return row[field].startsWith(typed) || typed.startsWith(row[field]); };
+}
+
 bool locate_only(Cursor& list, const Predicate& wanted) {
     return list.count(wanted) == 1 && list.locate(wanted);
 }
@@ -77,7 +83,7 @@ void PlanLookUps::customer(How how) {
     View& customers = m_station.im_ger;
     if (how == ByCode)
         LOOK_CODE = m_boxes.customer_code->string().trimmed();
-    if (how == FromList || !locate_only(customers, begins_with(D11_CODE, LOOK_CODE))) {
+    if (how == FromList || !locate_only(customers, agrees_with(D11_CODE, LOOK_CODE))) {
         if (const std::optional<Row> picked = choose(CodeTable::Customers, customers)) {
             m_boxes.customer_telephone->set_string((*picked)[vrel110::D11_TEL]);
             m_boxes.customer_remark->set_string((*picked)[vrel110::D11_REMK]);
@@ -125,9 +131,8 @@ void PlanLookUps::site_from_list(How how) {
     const bool typed = how == ByCode && !code.isEmpty();
     if (typed)
         LOOK_CODE = code;
-    const auto matches = [&](const Row& row) {
-        return row[D16_CODE].startsWith(code) && row[D11_CODE].startsWith(customer_code);
-    };
+    const auto matches = [&, site = agrees_with(D16_CODE, code), owner = agrees_with(D11_CODE, customer_code)](
+                             const Row& row) { return site(row) && (customer_code.isEmpty() || owner(row)); };
     if (!typed || !locate_only(sites, matches))
         choose(CodeTable::Sites, sites, customer_code);
 
@@ -149,7 +154,7 @@ void PlanLookUps::site_from_list(How how) {
 void PlanLookUps::mix(How how) {
     View& mixes = m_station.im_baehap;
     LOOK_CODE = m_boxes.mix_code->string().trimmed();
-    if (how == FromList || !locate_only(mixes, begins_with(D14_CODE, LOOK_CODE)))
+    if (how == FromList || !locate_only(mixes, agrees_with(D14_CODE, LOOK_CODE)))
         choose(CodeTable::Mixes, mixes);
     const Row found = current_of(mixes);
     m_boxes.mix_code->set_string(found[D14_CODE]);
