@@ -155,6 +155,13 @@ TEST_F(OfficeStart, ASilentOrStrangeServerIsPassedOverAndTheNoteShownOnce) {
         EXPECT_LT(watch.elapsed(), 15'000) << "a loaded machine is slow, but the usual time-out is twice this";
     }
     EXPECT_EQ(stored("Version"), "");
+
+    // Of a start-up, the check itself waits for a server that does not answer less than three seconds.
+    Running<> office(plant, Role::Status);
+    QElapsedTimer watch;
+    watch.start();
+    EXPECT_FALSE(release_to_offer(office.station()));
+    EXPECT_LT(watch.elapsed(), 3000);
 }
 
 TEST_F(OfficeStart, TheShareIsMappedWithItsPasswordOffTheCommandLine) {

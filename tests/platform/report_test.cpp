@@ -60,6 +60,28 @@ TEST(Report, BreaksGroupsAndPagesAndSums) {
     EXPECT_EQ(texts(data()).count(u'|'), 1);
 }
 
+TEST(Report, NeverBeginsAPageWithTotals) {
+    const QTemporaryDir folder;
+    ReportLayout layout = grouped_layout();
+    const auto texts = [&](const std::vector<std::pair<const char*, Decimal>>& rows) {
+        ReportData report{.structure = {customer, volume}};
+        for (const auto& [name, amount] : rows)
+            report.rows.push_back(Row(report.structure).set(customer, name).set(volume, amount));
+        write_pdf(Document::compose(layout, report), folder.filePath("out.pdf"));
+        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"})
+            .remove(u'\1')
+            .replace(u'\f', " | ")
+            .simplified();
+    };
+    // Each page has room for four bands, and then five.
+    EXPECT_EQ(texts({{"가람", 6}, {"가람", 2}, {"가람", 1}}), "head 가람 6 2 1/2 | head 1 sub=9 all=9 2/2 |");
+    layout.page.setHeight(95);
+    EXPECT_EQ(texts({{"가람", 6}, {"누리", 1}}), "head 가람 6 sub=6 1/2 | head 누리 1 sub=1 all=7 2/2 |");
+    // With no row to spare, the totals go on alone.
+    layout.page.setHeight(65);
+    EXPECT_EQ(texts({{"가람", 6}}), "head 가람 6 1/2 | head sub=6 all=6 2/2 |");
+}
+
 TEST(ReportLayout, IsSavedWholeAndADamagedOneIsNamed) {
     const QTemporaryDir folder;
     ReportLayout layout = grouped_layout();

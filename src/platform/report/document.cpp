@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace remicon {
 namespace {
 
@@ -68,14 +70,56 @@ private:
         m_page_is_fresh = true;
     }
 
+    static bool is_body(const Placed& placed) {
+        return placed.band->kind != Band::PageHeader && placed.band->kind != Band::PageFooter;
+    }
+
+    /// Totals never begin a page: the last row of the page goes along with them, and so does what follows it, and
+    /// the headers of a group that begins with it. A page that would be left without a row breaks as usual.
+    void start_page_with_last_row(double needed) {
+        Page& page = m_pages.back();
+        const auto last_row = std::ranges::find_if(
+            page.rbegin(), page.rend(), [](const Placed& placed) { return placed.band->kind == Band::Detail; });
+        if (last_row == page.rend())
+            return start_page(page.back().row);
+        auto from = std::prev(last_row.base());
+        while (from != page.begin() && std::prev(from)->band->kind == Band::GroupHeader &&
+               std::prev(from)->row == last_row->row)
+            --from;
+        Page moved;
+        std::copy_if(from, page.end(), std::back_inserter(moved), is_body);
+        double height = needed;
+        for (const Placed& placed : moved)
+            height += placed.band->height;
+        if (std::any_of(page.begin(), from, is_body) && height <= bottom() - first_body_top() + 0.001) {
+            page.erase(std::remove_if(from, page.end(), is_body), page.end());
+            start_page(moved.front().row);
+            for (Placed& placed : moved) {
+                placed.top = m_top;
+                m_top += placed.band->height;
+                m_pages.back().push_back(placed);
+            }
+            m_page_is_fresh = false;
+        } else {
+            start_page(last_row->row);
+        }
+    }
+
+    /// Where the rows of a page begin, under its header.
+    double first_body_top() const { return m_layout.margin_top + height_of(Band::PageHeader); }
+
     void place(Band::Kind kind, const QString& group, std::size_t index, std::span<const Row> summed) {
         for (const Band& band : m_layout.bands) {
             if (band.kind != kind || (!group.isEmpty() && band.group != group))
                 continue;
             // A group's header never ends a page.
             const double needed = band.height + (kind == Band::GroupHeader ? height_of(Band::Detail) : 0);
-            if (m_top + needed > bottom() + 0.001 && !m_page_is_fresh)
-                start_page(index);
+            if (m_top + needed > bottom() + 0.001 && !m_page_is_fresh) {
+                if (kind == Band::GroupFooter || kind == Band::Summary)
+                    start_page_with_last_row(needed);
+                else
+                    start_page(index);
+            }
             m_pages.back().push_back({&band, m_top, index, summed});
             m_top += band.height;
             m_page_is_fresh = false;
