@@ -35,6 +35,54 @@ protected:
     const Folder folder = plant.folder();
 };
 
+/// Every caption that the application window shows, in order, without repeats.
+class Captions : public QObject {
+public:
+    Captions() { qApp->installEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange && object->objectName() == "_screen") {
+            const QString title = static_cast<QWidget*>(object)->windowTitle();
+            if (seen.isEmpty() || seen.last() != title)
+                seen << title;
+        }
+        return false;
+    }
+};
+
+TEST_F(Startup, BothStationsNameEachStepInTheCaptionInOrder) {
+    const QStringList opening{"서버연결",
+                              "레미콘 출하관리 시스템 ",
+                              "예정 자료 초기화 작업중",
+                              "송장 자료 초기화 작업중",
+                              "규격 자료 초기화 작업중",
+                              "차량 자료 초기화 작업중",
+                              "거래처 자료 초기화 작업중",
+                              "현장 자료 초기화 작업중",
+                              "담당자 데이터 확인중...",
+                              "골재 자료 초기화 작업중",
+                              "시멘트 자료 초기화 작업중",
+                              "혼화제 자료 초기화 작업중",
+                              "기초 자료 초기화 작업중",
+                              "1호기 송장인쇄 자료 초기화 작업중",
+                              "2호기 송장인쇄 자료 초기화 작업중",
+                              "임의 송장인쇄 자료 초기화 작업중",
+                              "DB OPEN 완료"};
+    {
+        Captions captions;
+        Running<> console(plant);
+        const QStringList expected = QStringList{"기초 자료 정리중", "레미콘 출하관리 시스템"} + opening;
+        EXPECT_EQ(captions.seen, expected);
+    }
+    Captions captions;
+    Running<> office(plant, Role::Status);
+    const QStringList expected =
+        QStringList{"기초 자료 정리중", "기초자료 검증중"} + opening + QStringList{"레미콘 출하현황 시스템"};
+    EXPECT_EQ(captions.seen, expected);
+}
+
 TEST_F(Startup, TheConsoleOpensEverythingKeepsItsMarkerAndQuitsOnYes) {
     {
         Running<ConsoleForm> console(plant);
@@ -68,8 +116,13 @@ TEST_F(Startup, TheOfficeStationSharesTheDataAndKeepsNoMarker) {
     EXPECT_EQ(office->chul_yejung.size(), 8);
     EXPECT_TRUE(office->config.is_status_station());
     EXPECT_FALSE(office->work || office->folder.exists("CHUL.$$$"));
-    dialogs.no(" 종료하시겠습니까?");
+    int quits = 0;
+    office.form()->quit_confirmed.on(office.form(), [&] { ++quits; });
+    dialogs.no(" 종료하시겠습니까?").yes("레미콘 출하 현황 프로그램 1.0\n종료하시겠습니까?");
     press(Qt::Key_Escape);
+    EXPECT_EQ(quits, 0);
+    click(find(office.form(), "Command12"));
+    EXPECT_EQ(quits, 1);
 }
 
 TEST_F(Startup, GoesOnPastMissingAndDamagedFilesWithoutTouchingThem) {
