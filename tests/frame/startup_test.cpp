@@ -129,12 +129,17 @@ TEST_F(Startup, GoesOnPastMissingAndDamagedFilesWithoutTouchingThem) {
     QFile::remove(folder.path("config.chu"));
     QFile::remove(folder.path("madbf/etc.dbf"));
     write_file(folder.path("madbf/hoching.dbf"), "not a table");
-    dialogs.ok(" 환경 화일 열기 실패 ").error("etc.dbf").error("hoching.dbf");
+    const QByteArray foreign = read_file(folder.path("tdbf/seo.dbf"));
+    write_file(folder.path("madbf/ch_ip1.dbf"), foreign);
+    dialogs.ok(" 환경 화일 열기 실패 ").error("etc.dbf").error("ch_ip1.dbf (code)").error("hoching.dbf");
     Running<> console(plant);
-    EXPECT_TRUE(console.started && console->song3_prt.is_open());
+    EXPECT_TRUE(console.started && console->song3_prt.is_open() && console->ch_ip2.is_open());
+    EXPECT_FALSE(console->ch_ip1.is_open());
     EXPECT_EQ(console->config.units(), 0);
     EXPECT_FALSE(console->settings.may_edit_tickets());
+    EXPECT_EQ(error_of([&] { console->ch_ip1.rewrite(Rows(12, Row(ch_ip::file(1).structure))); }), Error::TableNotOpen);
     EXPECT_EQ(read_file(folder.path("madbf/hoching.dbf")), "not a table");
+    EXPECT_EQ(read_file(folder.path("madbf/ch_ip1.dbf")), foreign);
 }
 
 TEST_F(Startup, EndsWithoutTheShippingServerButNotWithoutTheSalesServer) {
