@@ -112,7 +112,14 @@ TEST_F(Startup, TheConsoleOpensEverythingKeepsItsMarkerAndQuitsOnYes) {
 }
 
 TEST_F(Startup, TheOfficeStationSharesTheDataAndKeepsNoMarker) {
+    const QTemporaryDir drive_c;
+    ASSERT_TRUE(QDir().mkpath(drive_c.filePath("WZARVO/zarvo/bmpico")));
+    QImage(16, 16, QImage::Format_ARGB32).save(drive_c.filePath("WZARVO/zarvo/bmpico/filer.ico"), "ICO");
+    plant.set_ini("drives", "C", drive_c.path(), Role::Status);
+
     Running<StatusForm> office(plant, Role::Status);
+    EXPECT_NE(office.window().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+        << "the icon comes from its fixed place on drive C";
     EXPECT_EQ(office->chul_yejung.size(), 8);
     EXPECT_TRUE(office->config.is_status_station());
     EXPECT_FALSE(office->work || office->folder.exists("CHUL.$$$"));
