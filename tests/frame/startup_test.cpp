@@ -20,6 +20,8 @@ TEST(Configuration, IsCutByPosition) {
     const Configuration office = Configuration::parse(file, Role::Status);
     EXPECT_FALSE(office.com1.is_used());
     EXPECT_EQ(office.id_chk + "/" + office.pw_chk, "share user/secret");
+    const Configuration short_office = Configuration::parse(file.left(59), Role::Status);
+    EXPECT_EQ(short_office.id_chk + "/" + short_office.pw_chk, "/") << "a file that ends after byte 59";
 
     for (const QByteArray& odd : {QByteArray(), QByteArray("0"), QByteArray(30, '\xFF')}) {
         const Configuration config = Configuration::parse(odd, Role::Status);
