@@ -134,6 +134,16 @@ TEST_F(Startup, TheOfficeStationSharesTheDataAndKeepsNoMarker) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST_F(Startup, AnOfficeWithoutItsConfigurationLooksForTheSharedDriveG) {
+    const Folder office = plant.folder(Role::Status);
+    QFile::remove(office.path("config.zep"));
+    dialogs.ok(" 환경 화일 열기 실패 ").no(" 메인 컴퓨터가 꺼져 있읍니다!. 이 컴퓨터로 작업 하시 겠습니까?");
+    Running<> refused(plant, Role::Status);
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(refused->config.sha_d, "G:");
+    EXPECT_FALSE(refused->nhnd.is_connected());
+}
+
 TEST_F(Startup, GoesOnPastMissingAndDamagedFilesWithoutTouchingThem) {
     QFile::remove(folder.path("config.chu"));
     QFile::remove(folder.path("madbf/etc.dbf"));
