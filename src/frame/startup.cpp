@@ -48,7 +48,10 @@ void db_open(Station& station) {
         step(caption, [&] { view.database().is_connected() ? view.requery() : void(); });
     };
     const auto open = [&](LocalTable& table, const LocalFile& file, const QString& caption = {}) {
-        return step(caption, [&] { table.open(station.path_of(file)); });
+        return step(caption, [&] {
+            table.open(station.path_of(file));
+            table.require(file.structure);
+        });
     };
 
     read(station.chul_yejung, "예정 자료 초기화 작업중");

@@ -20,6 +20,8 @@ TEST(Configuration, IsCutByPosition) {
     const Configuration office = Configuration::parse(file, Role::Status);
     EXPECT_FALSE(office.com1.is_used());
     EXPECT_EQ(office.id_chk + "/" + office.pw_chk, "share user/secret");
+    const Configuration short_office = Configuration::parse(file.left(59), Role::Status);
+    EXPECT_EQ(short_office.id_chk + "/" + short_office.pw_chk, "/") << "a file that ends after byte 59";
 
     for (const QByteArray& odd : {QByteArray(), QByteArray("0"), QByteArray(30, '\xFF')}) {
         const Configuration config = Configuration::parse(odd, Role::Status);
@@ -34,6 +36,54 @@ protected:
     Plant plant{Backend::SQLite, Plant::Sample};
     const Folder folder = plant.folder();
 };
+
+/// Every caption that the application window shows, in order, without repeats.
+class Captions : public QObject {
+public:
+    Captions() { qApp->installEventFilter(this); }
+    QStringList seen;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::WindowTitleChange && object->objectName() == "_screen") {
+            const QString title = static_cast<QWidget*>(object)->windowTitle();
+            if (seen.isEmpty() || seen.last() != title)
+                seen << title;
+        }
+        return false;
+    }
+};
+
+TEST_F(Startup, BothStationsNameEachStepInTheCaptionInOrder) {
+    const QStringList opening{"서버연결",
+                              "레미콘 출하관리 시스템 ",
+                              "예정 자료 초기화 작업중",
+                              "송장 자료 초기화 작업중",
+                              "규격 자료 초기화 작업중",
+                              "차량 자료 초기화 작업중",
+                              "거래처 자료 초기화 작업중",
+                              "현장 자료 초기화 작업중",
+                              "담당자 데이터 확인중...",
+                              "골재 자료 초기화 작업중",
+                              "시멘트 자료 초기화 작업중",
+                              "혼화제 자료 초기화 작업중",
+                              "기초 자료 초기화 작업중",
+                              "1호기 송장인쇄 자료 초기화 작업중",
+                              "2호기 송장인쇄 자료 초기화 작업중",
+                              "임의 송장인쇄 자료 초기화 작업중",
+                              "DB OPEN 완료"};
+    {
+        Captions captions;
+        Running<> console(plant);
+        const QStringList expected = QStringList{"기초 자료 정리중", "레미콘 출하관리 시스템"} + opening;
+        EXPECT_EQ(captions.seen, expected);
+    }
+    Captions captions;
+    Running<> office(plant, Role::Status);
+    const QStringList expected =
+        QStringList{"기초 자료 정리중", "기초자료 검증중"} + opening + QStringList{"레미콘 출하현황 시스템"};
+    EXPECT_EQ(captions.seen, expected);
+}
 
 TEST_F(Startup, TheConsoleOpensEverythingKeepsItsMarkerAndQuitsOnYes) {
     {
@@ -64,24 +114,51 @@ TEST_F(Startup, TheConsoleOpensEverythingKeepsItsMarkerAndQuitsOnYes) {
 }
 
 TEST_F(Startup, TheOfficeStationSharesTheDataAndKeepsNoMarker) {
+    const QTemporaryDir drive_c;
+    ASSERT_TRUE(QDir().mkpath(drive_c.filePath("WZARVO/zarvo/bmpico")));
+    QImage(16, 16, QImage::Format_ARGB32).save(drive_c.filePath("WZARVO/zarvo/bmpico/filer.ico"), "ICO");
+    plant.set_ini("drives", "C", drive_c.path(), Role::Status);
+
     Running<StatusForm> office(plant, Role::Status);
+    EXPECT_NE(office.window().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey())
+        << "the icon comes from its fixed place on drive C";
     EXPECT_EQ(office->chul_yejung.size(), 8);
     EXPECT_TRUE(office->config.is_status_station());
     EXPECT_FALSE(office->work || office->folder.exists("CHUL.$$$"));
-    dialogs.no(" 종료하시겠습니까?");
+    int quits = 0;
+    office.form()->quit_confirmed.on(office.form(), [&] { ++quits; });
+    dialogs.no(" 종료하시겠습니까?").yes("레미콘 출하 현황 프로그램 1.0\n종료하시겠습니까?");
     press(Qt::Key_Escape);
+    EXPECT_EQ(quits, 0);
+    click(find(office.form(), "Command12"));
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Startup, AnOfficeWithoutItsConfigurationLooksForTheSharedDriveG) {
+    const Folder office = plant.folder(Role::Status);
+    QFile::remove(office.path("config.zep"));
+    dialogs.ok(" 환경 화일 열기 실패 ").no(" 메인 컴퓨터가 꺼져 있읍니다!. 이 컴퓨터로 작업 하시 겠습니까?");
+    Running<> refused(plant, Role::Status);
+    EXPECT_FALSE(refused.started);
+    EXPECT_EQ(refused->config.sha_d, "G:");
+    EXPECT_FALSE(refused->nhnd.is_connected());
 }
 
 TEST_F(Startup, GoesOnPastMissingAndDamagedFilesWithoutTouchingThem) {
     QFile::remove(folder.path("config.chu"));
     QFile::remove(folder.path("madbf/etc.dbf"));
     write_file(folder.path("madbf/hoching.dbf"), "not a table");
-    dialogs.ok(" 환경 화일 열기 실패 ").error("etc.dbf").error("hoching.dbf");
+    const QByteArray foreign = read_file(folder.path("tdbf/seo.dbf"));
+    write_file(folder.path("madbf/ch_ip1.dbf"), foreign);
+    dialogs.ok(" 환경 화일 열기 실패 ").error("etc.dbf").error("ch_ip1.dbf (code)").error("hoching.dbf");
     Running<> console(plant);
-    EXPECT_TRUE(console.started && console->song3_prt.is_open());
+    EXPECT_TRUE(console.started && console->song3_prt.is_open() && console->ch_ip2.is_open());
+    EXPECT_FALSE(console->ch_ip1.is_open());
     EXPECT_EQ(console->config.units(), 0);
     EXPECT_FALSE(console->settings.may_edit_tickets());
+    EXPECT_EQ(error_of([&] { console->ch_ip1.rewrite(Rows(12, Row(ch_ip::file(1).structure))); }), Error::TableNotOpen);
     EXPECT_EQ(read_file(folder.path("madbf/hoching.dbf")), "not a table");
+    EXPECT_EQ(read_file(folder.path("madbf/ch_ip1.dbf")), foreign);
 }
 
 TEST_F(Startup, EndsWithoutTheShippingServerButNotWithoutTheSalesServer) {

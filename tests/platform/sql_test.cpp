@@ -115,6 +115,20 @@ TEST_F(Odbc, EveryKindOfSourceConnectsWithAnyPassword) {
     plant.shipping.execute("DROP ROLE " + user);
 }
 
+TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
+    // The driver runs each statement of its ConnSettings; the test's source has one there already.
+    QStringList attributes = plant.source("shipping").replace("Server=", "Servername=").split(';');
+    for (QString& each : attributes)
+        if (each.startsWith("ConnSettings=", Qt::CaseInsensitive))
+            each += "; SET application_name = 'a}b'";
+    const QString ini = plant.folder().path("odbc.ini");
+    write_file(ini, ("[출하]\n" + attributes.join('\n') + "\n").toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    ASSERT_EQ(refusal("출하"), "");
+    constexpr Text setting{"setting", 20};
+    EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "a}b");
+}
+
 TEST_F(Odbc, ALostConnectionFailsEveryStatementAndCommitsNothing) {
     ASSERT_EQ(refusal(plant.source("shipping")), "");
     const Row plan = Row(table().structure).set(DATE, plant.clock.today());

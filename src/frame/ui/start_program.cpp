@@ -5,6 +5,7 @@
 #include "frame/ui/splash.h"
 #include "frame/ui/update_check.h"
 #include "platform/forms/look.h"
+#include "platform/system/drives.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,7 +27,11 @@ StartProgram::~StartProgram() {
 bool StartProgram::start(const MakeMainForm& make_main_form) {
     const bool console = m_station.role == Role::Console;
     m_window.set_caption("기초 자료 정리중");
-    if (const QString picture = m_station.folder.path("bmpico\\filer.ico"); QFile::exists(picture))
+    // The office station names its icon by a fixed path on drive C.
+    const QString picture = console
+                                ? m_station.folder.path("bmpico\\filer.ico")
+                                : Folder(drive_root(m_station.folder, "C:")).path("wzarvo\\zarvo\\bmpico\\filer.ico");
+    if (QFile::exists(picture))
         m_window.setWindowIcon(QIcon(picture));
     m_window.show();
     m_window.activateWindow();

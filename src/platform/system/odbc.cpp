@@ -20,10 +20,16 @@ QString connection_string(const QString& data_source) {
         SQLGetPrivateProfileString(name.constData(), key, "", buffer.data(), int(buffer.size()) - 2, "odbc.ini");
         return buffer;
     };
+    // A value that holds a separator or a brace is braced, or it would end the attribute early.
+    const auto value_of = [&](const QByteArray& key) {
+        QByteArray value = read(key.constData()).constData();
+        return value.contains(';') || value.contains('{') || value.contains('}') ? '{' + value.replace("}", "}}") + '}'
+                                                                                 : value;
+    };
     if (name.size() != data_source.size())
         for (const QByteArray& key : read(nullptr).split('\0'))
             if (!key.isEmpty() && key.compare("Description", Qt::CaseInsensitive) != 0)
-                attributes += QString::fromUtf8(key + '=' + read(key.constData()).constData() + ';');
+                attributes += QString::fromUtf8(key + '=' + value_of(key) + ';');
 #endif
     return attributes.isEmpty() ? "DSN=" + data_source + u';' : attributes;
 }

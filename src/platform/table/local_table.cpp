@@ -25,6 +25,17 @@ void LocalTable::open(const QString& path, Access access) {
     }
 }
 
+void LocalTable::require(const Structure& expected) {
+    const Structure& held = structure();
+    for (const Field& field : expected.fields()) {
+        if (held.has(field) && held.fields()[held.position(field)].type() == field.type())
+            continue;
+        close();
+        throw Error(Error::FileDamaged, "테이블의 구조가 맞지 않습니다: " + m_path + " (" + field.name() + ")",
+                    "테이블 열기");
+    }
+}
+
 void LocalTable::close() {
     m_lock.reset();
     m_record_count = 0;

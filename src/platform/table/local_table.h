@@ -19,6 +19,9 @@ public:
     static void create(const QString& path, const Structure& structure, const Rows& rows = {});
 
     void open(const QString& path, Access access = Shared);
+    /// Closes the table and throws Error::FileDamaged unless it has every field of `expected`, of the same type.
+    /// A table of another program would otherwise be read as blanks and overwritten by the first change.
+    void require(const Structure& expected);
     void close();
     bool is_open() const { return m_lock.has_value(); }
     const QString& path() const { return m_path; }
