@@ -70,6 +70,19 @@ window "양식 수정 - yejung"
 keys Escape
 ended "edit0 JSON"
 
+# With no editor in station.ini a program file goes to the desktop's own.
+mkdir bin
+printf '#!/bin/sh\ncp "${1#file://}" "%s/temp/desktop.PRG"\n' "$root" >bin/xdg-open
+chmod +x bin/xdg-open
+echo program >REPORT2.PRG
+PATH="$root/bin:$PATH" start edit0 PRG
+window "열기"
+xdotool type --delay 20 "REPORT2.PRG"
+keys Escape Return
+ended "edit0 PRG"
+for _ in {1..50}; do [[ -e temp/desktop.PRG ]] && break; sleep 0.1; done
+cmp -s REPORT2.PRG temp/desktop.PRG || fail "the desktop's editor did not get REPORT2.PRG"
+
 # Any file of a kind not listed goes to the outside editor of station.ini, and the launcher says so.
 sed -i 's|^editor=.*|editor=cp -t temp|' station.ini
 start edit0 ETC
