@@ -33,7 +33,7 @@ window() {
         sleep 0.1
     done
     [[ -n $found ]] || fail "no window titled \"$1\""
-    sleep 0.3
+    sleep 0.5 # Until it has taken the focus.
 }
 
 keys() {
@@ -58,17 +58,21 @@ start DBF_확인
 window "열기"
 keys Escape
 window "DBF_확인"
-keys Tab space
+keys Tab
+keys space
 ended DBF_확인
 
-# The launcher hands a layout to the layout editor.
+# The launcher hands a layout to the layout editor, which moves the first object by half a millimetre and saves.
+cp print/yejung.json yejung.before
 start edit0 JSON
 window "열기"
 xdotool type --delay 20 "print/yejung.json"
 keys Escape Return
 window "양식 수정 - yejung"
-keys Escape
+keys Right ctrl+s Escape
 ended "edit0 JSON"
+changes=$(diff yejung.before print/yejung.json || true)
+[[ $changes == *'"x": 0.5,'* ]] || fail "the editor did not save the move: $changes"
 
 # With no editor in station.ini a program file goes to the desktop's own.
 mkdir bin
