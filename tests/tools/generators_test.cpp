@@ -53,10 +53,18 @@ TEST_F(Generators, MaintRunsThemAndReportsFailure) {
         return process.exitCode();
     };
     EXPECT_EQ(maint({"make_sql", "STOCK", "stock"}), 0);
-    EXPECT_EQ(LocalTable(running->path_of(make_sql::file())).size(), 1);
+    EXPECT_EQ(maint({"make_sql1", "stock", "car", "nhnd1"}), 0);
+    EXPECT_EQ(lines_of(LocalTable(running->path_of(make_sql::file())), {make_sql::file_name, make_sql::view_name}),
+              (L{"stock|stock", "car|"}));
     EXPECT_EQ(maint({"make_sql", "stock"}), 2);
     EXPECT_EQ(maint({"make2_sql", "stock.dbf", "nowhere", "2"}), 1);
     EXPECT_THAT(complaint, Says("nowhere"));
+    EXPECT_EQ(maint({"report2", "stock"}), 1);
+    EXPECT_EQ(maint({"inp_chogi", "stock", "2", "two"}), 0);
+    // The program runs on the real clock.
+    EXPECT_THAT(read_file(path("two_T1.PRG")).toStdString(), testing::MatchesRegex("DAY = [0-9.]{10}\r\r\r\r"));
+    EXPECT_EQ(maint({"inp_chogi", "stock", "second"}), 1);
+    EXPECT_THAT(complaint, Says("second"));
 }
 
 using GeneratedInserts = OnBothDatabases;
