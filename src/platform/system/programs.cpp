@@ -8,7 +8,8 @@
 namespace remicon {
 namespace {
 
-void prepare(QProcess& process, const QString& program, const QStringList& arguments, const Environment& added) {
+void prepare(QProcess& process, const QString& program, const QStringList& arguments, const Environment& added,
+             QProcess::InputChannelMode input = QProcess::ManagedInputChannel) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("PLANT_DB_PASSWORD");
     for (auto variable = added.begin(); variable != added.end(); ++variable)
@@ -16,7 +17,10 @@ void prepare(QProcess& process, const QString& program, const QStringList& argum
     process.setProcessEnvironment(environment);
     process.setProgram(program);
     process.setArguments(arguments);
-    process.setStandardInputFile(QProcess::nullDevice());
+    if (input == QProcess::ForwardedInputChannel)
+        process.setInputChannelMode(input);
+    else
+        process.setStandardInputFile(QProcess::nullDevice());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
 }
 
@@ -30,6 +34,17 @@ void start_detached(const QString& program, const QStringList& arguments, const 
     // With the whole environment: it may start the station again.
     if (!QProcess::startDetached(program, arguments, folder))
         throw not_started(program);
+}
+
+bool start_for_operator(const QString& program, const QStringList& arguments, bool wait) {
+    QProcess process;
+    if (!wait) {
+        prepare(process, program, arguments, {});
+        return process.startDetached();
+    }
+    prepare(process, program, arguments, {}, QProcess::ForwardedInputChannel); // It may be a terminal's editor.
+    process.start();
+    return process.waitForFinished(-1);
 }
 
 bool run_to_end(const QString& program, const QStringList& arguments, const Environment& environment,

@@ -13,6 +13,9 @@ using Environment = QMap<QString, QString>;
 
 /// Starts a program that outlives this one.
 void start_detached(const QString& program, const QStringList& arguments, const QString& folder);
+/// Starts a program that the operator works, such as an editor. With `wait`, it has this program's terminal until
+/// it ends, and nothing else is handled meanwhile. False when it cannot be started.
+bool start_for_operator(const QString& program, const QStringList& arguments, bool wait);
 /// Waits for a program, while the windows go on drawing. False when it fails, or has to be ended at the limit.
 bool run_to_end(const QString& program, const QStringList& arguments, const Environment& environment,
                 std::chrono::milliseconds limit);

@@ -1,33 +1,21 @@
 #include "tools/ui/outside_editor.h"
 
 #include "platform/forms/messages.h"
+#include "platform/system/programs.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace remicon {
-namespace {
-
-bool start(const QString& program, const QStringList& arguments, Editing how) {
-    if (how == Editing::InBackground)
-        return QProcess::startDetached(program, arguments);
-    QProcess editor;
-    editor.setProcessChannelMode(QProcess::ForwardedChannels); // It may be a terminal's editor.
-    editor.setInputChannelMode(QProcess::ForwardedInputChannel);
-    editor.start(program, arguments);
-    return editor.waitForFinished(-1);
-}
-
-} // namespace
 
 void edit_outside(const Station& station, QWidget* opener, const QString& path, Editing how) {
     const QFileInfo file(path);
     const QStringList command = QProcess::splitCommand(station.ini().value("tools", "editor"));
     if (!command.isEmpty()) {
-        if (!start(command.first(), command.mid(1) << file.absoluteFilePath(), how))
+        if (!start_for_operator(command.first(), command.mid(1) << file.absoluteFilePath(),
+                                how == Editing::UntilClosed))
             tell(opener, "편집기를 실행할 수 없습니다: " + command.first(), "확인", Icon::Warning);
     } else if (file.isExecutable() || // The desktop would run it.
                !QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) {
