@@ -250,10 +250,9 @@ TEST_F(WorkingDay, EndsWithOneTicketPerLoadAndFiguresThatAgreeWithTheirTickets) 
     EXPECT_GT(mortars, 10);
     EXPECT_EQ(printed(plant).size(), loads) << "each load's ticket was printed once";
 
-    // Re-totalled, each plan agrees with its tickets; the remainder follows what is planned.
+    // Every issue and correction has kept its plans' totals: each agrees with its tickets, and the remainder follows
+    // what is planned.
     const Sums sums(tickets);
-    for (int code = 1; code <= 8; ++code)
-        yejung_apply(office.station(), code);
     for (const Row& plan : plant.shipping.fetch(yejung::table(), "DATE = '2026-03-05'")) {
         const Sums::Figures trips = sums.trips_by_plan.contains(plan[yejung::CODE])
                                         ? sums.trips_by_plan.at(plan[yejung::CODE])
