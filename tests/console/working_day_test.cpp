@@ -165,36 +165,18 @@ protected:
         if (all.empty())
             return;
         const Row& ticket = all[pick(int(all.size()))];
-        switch (pick(9)) {
-        case 0:
-            correct_ticket(at, ticket, Correction::Delete, {}, "잘못");
-            break;
-        case 1:
-            correct_ticket(at, ticket, Correction::Return, {}, "회차");
-            break;
-        case 2:
-            correct_ticket(at, ticket, Correction::TripOnly);
-            break;
-        case 3:
-            correct_ticket(at, ticket, Correction::Restore);
-            break;
-        case 4:
-            correct_ticket(at, ticket, Correction::SwapUnit);
-            break;
-        case 5:
-            correct_ticket(at, ticket, Correction::Reprint);
-            break;
-        case 6:
+        constexpr Correction statuses[] = {Correction::Delete,  Correction::Return,   Correction::TripOnly,
+                                           Correction::Restore, Correction::SwapUnit, Correction::Reprint};
+        constexpr int kinds = int(std::size(statuses));
+        const int choice = pick(kinds + 3);
+        if (choice < kinds)
+            correct_ticket(at, ticket, statuses[choice], {}, "사유");
+        else if (choice == kinds)
             edit_ticket(at, ticket, Row(ticket).set(LUBE, Decimal(1 + pick(6))), {LUBE});
-            break;
-        case 7:
-            if (divert_load(at, ticket, 1 + pick(8), "1200").refusal == Refusal::None)
-                ++diversions;
-            break;
-        case 8:
+        else if (choice == kinds + 1)
+            diversions += divert_load(at, ticket, 1 + pick(8), "1200").refusal == Refusal::None;
+        else
             renumber_trips(at, ticket[CODE]);
-            break;
-        }
     }
 
     /// Another figure for what a plan is to ship, at either station.
