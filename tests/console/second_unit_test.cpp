@@ -80,6 +80,48 @@ TEST_P(SecondUnit, ALoadWithoutATicketIsNamedOnceAndItsOrderLeavesAtTheEnd) {
     EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
 }
 
+TEST_P(SecondUnit, WhicheverStatementFailsThereIsAWholeTicketOrTheDispatcherIsTold) {
+    plant.shipping.execute("UPDATE yejung SET YE = 300, JAN = 300 WHERE CODE = 1"); // Room for every round.
+    start_with_its_row();
+    int stored = 0, lost = 0;
+    for (int nth = 1;; ++nth) {
+        enter_second("1", "34");
+        enter_second("1", "56");
+        second.unread();
+        // The vehicle tally tries again for three seconds, and so gets over a refusal unseen.
+        QStringList statements;
+        QObject watch;
+        station().nhnd.about_to_run.on(&watch, [&](const QString& sql) { statements << sql; });
+        const FailingStatement fault(station().nhnd, nth);
+        bool has_ticket = false;
+        // Which notices follow the greeting depends on the statement, and is known once the load is done.
+        QObject once;
+        form()->dispatch().unit(2).queue.changed.on(&once, [&] {
+            if (queued(2).size() != 1)
+                return;
+            has_ticket = int(tickets().size()) > stored;
+            if (!has_ticket)
+                dialogs.ok("예정 1번, 차량 1234, 6.00㎥");
+            if (fault.has_failed() && !statements.value(nth - 1).startsWith("SELECT CNO, NAME, COUNT(*)"))
+                dialogs.error("서버가 거절");
+        });
+        dialogs.ok(greeting);
+        second.report("BEN");
+        ASSERT_TRUE(wait_until([&] { return dialogs.all_seen(); })) << "statement " << nth;
+        ++(has_ticket ? stored : lost);
+
+        EXPECT_EQ(second.unread().right(frame_size).mid(1, 12), "10016.005678") << "statement " << nth;
+        EXPECT_EQ(tickets({CNO, BNO}), L(stored, "1234|2")) << "statement " << nth;
+        EXPECT_EQ(plan_totals(1), QString("%1|%2.00|%3.00").arg(stored).arg(stored * 6).arg(300 - stored * 6));
+        EXPECT_EQ(printed(plant).size(), stored);
+        EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")), lost);
+        form()->dispatch().unit(2).queue.up_data(1);
+        if (!fault.has_failed())
+            break;
+    }
+    EXPECT_GE(lost, 5);
+}
+
 TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff) {
     start_with_its_row();
     type_into(form(), "Text29", "10\n34\n");

@@ -28,6 +28,10 @@ public:
             deliver();
         });
         connect(this, &QSerialPort::errorOccurred, this, [this](SerialPortError error) {
+            // A wait can take the bytes that a read notice was already on its way for. That read finds nothing and
+            // is reported as a failure; a line that is really gone goes on failing.
+            if (error == ReadError && ++m_failed_reads < 3)
+                return clearError();
             if (error == ResourceError || error == ReadError || error == WriteError)
                 QTimer::singleShot(0, this, [this] { give_up(); });
         });
@@ -67,7 +71,10 @@ private:
         constexpr qsizetype longest_burst = 4096; // More than half a second of any real line.
         if (m_bytes.isEmpty())
             m_overdue.start(500ms);
-        m_bytes = (m_bytes + readAll()).left(longest_burst);
+        const QByteArray bytes = readAll();
+        if (!bytes.isEmpty())
+            m_failed_reads = 0;
+        m_bytes = (m_bytes + bytes).left(longest_burst);
         m_quiet.start(30ms);
     }
 
@@ -99,6 +106,7 @@ private:
     SerialLine* m_line;
     QTimer m_quiet, m_overdue;
     QByteArray m_bytes;
+    int m_failed_reads = 0; ///< In a row, without a byte in between.
 };
 
 SerialLine::SerialLine(const QString& name, QObject* parent) : QObject(parent) {

@@ -1,0 +1,168 @@
+#include "console_desk.h"
+#include "platform/text/codepage.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <random>
+
+#include <csignal>
+
+namespace remicon {
+namespace {
+
+using namespace songjang;
+using L = QStringList;
+
+constexpr char child_folder[] = "KILLED_CONSOLE_FOLDER";
+
+/// The trucks of the day's tickets, in number order.
+QStringList ticketed_trucks(Plant& plant) {
+    return lines_of(plant.shipping.fetch(table(), "DATE = '2026-03-05' ORDER BY CONO"), {CNO});
+}
+
+/// The child's part: a console in the folder, until it is killed.
+void run_until_killed(const QString& folder) {
+    TestClock clock;
+    StartProgram console(Role::Console, folder, clock);
+    ASSERT_TRUE(console.start([](Station& station) { return new ConsoleForm(station); }));
+    std::printf("ready\n");
+    std::fflush(stdout);
+    QEventLoop().exec();
+}
+
+TEST(KilledConsole, LeavesAWholeQueueAndNeverASecondTicket) {
+    if (qEnvironmentVariableIsSet(child_folder))
+        return run_until_killed(qEnvironmentVariable(child_folder));
+
+    ConsoleDesk desk;
+    QStringList trucks;
+    for (int number = 1; number <= 8; ++number) {
+        trucks << QString::number(2100 + number);
+        desk.plant.shipping.execute("INSERT INTO car (CNO, NAME) VALUES (?, '기사')", {trucks.last()});
+    }
+    desk.start();
+    for (const QString& truck : trucks)
+        desk.enter_order(truck);
+    desk.console.reset();
+
+    // Each round the panel begins a load, and the console is killed at some moment of its handling.
+    std::mt19937 random(7);
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(child_folder, desk.plant.folder().root());
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KilledConsole.*"});
+        ASSERT_TRUE(child.waitForStarted());
+        while (!child.readAllStandardOutput().contains("ready"))
+            ASSERT_TRUE(child.waitForReadyRead(30'000)) << child.readAllStandardError().toStdString();
+        desk.panel->send(TestPanel::status(1, 2, '1'), 0);
+        QThread::usleep(std::uniform_int_distribution<int>(20'000, 120'000)(random));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished());
+
+        desk.start();
+        const QStringList queued = desk.queued(), ticketed = ticketed_trucks(desk.plant);
+        EXPECT_EQ(QSet<QString>(ticketed.begin(), ticketed.end()).size(), ticketed.size()) << "no second ticket";
+        for (const QString& truck : trucks) {
+            EXPECT_TRUE(queued.contains(truck) || ticketed.contains(truck))
+                << truck.toStdString() << " is neither queued nor ticketed";
+        }
+        EXPECT_EQ(
+            desk.plan_totals(1),
+            QString("%1|%2.00|%3.00").arg(ticketed.size()).arg(ticketed.size() * 6).arg(30 - ticketed.size() * 6));
+        if (!queued.isEmpty() && ticketed.contains(queued.first())) {
+            EXPECT_THAT(desk.box("text27"),
+                        Says("송장 " + QString::number(ticketed.indexOf(queued.first()) + 1) + "번"))
+                << "a ticketed load still in the queue is pointed out";
+        }
+        desk.console.reset();
+    }
+
+    desk.start();
+    while (!desk.queued().isEmpty())
+        desk.panel->start_load();
+    EXPECT_EQ(ticketed_trucks(desk.plant), trucks) << "each load has exactly one ticket";
+}
+
+/// The console's connections die with the server in the middle of a load, and come back when it is started again.
+class StoppedServer : public testing::Test, public ConsoleDesk {
+protected:
+    StoppedServer() : ConsoleDesk(Backend::PostgreSQL) {}
+
+    void stop_server() {
+        constexpr Number pid{"pid", 9};
+        for (Database* connection : {&station().nhnd, &station().nhnd1})
+            plant.shipping.execute("SELECT pg_terminate_backend(?)",
+                                   {Decimal(connection->scalar(pid, "SELECT pg_backend_pid()"))});
+    }
+};
+
+TEST_F(StoppedServer, LosesNoOrderMakesNoHalfTicketAndTellsTheDispatcher) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    bool stopped = false;
+    station().nhnd.about_to_run.on(form(), [&](const QString& sql) {
+        if (sql.startsWith("INSERT INTO songjang") && !std::exchange(stopped, true))
+            stop_server();
+    });
+    // The first load fails as it is stored, the next one as soon as it asks for its plan.
+    for (const auto& [load, statement] : {std::pair{"예정 1번, 차량 1234, 6.00㎥", "INSERT INTO songjang"},
+                                          {"예정 1번, 차량 5678, 6.00㎥", "connection lost"}}) {
+        dialogs.ok(load).error(statement);
+        panel->start_load();
+        EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+        EXPECT_THAT(day_log(plant), Says(to_codepage(u"송장 없음: ") + to_codepage(QString(load))));
+    }
+    EXPECT_EQ(tickets(), L{});
+    EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
+
+    // Started again with the server back, the console tickets a lost load that is entered with no production.
+    start();
+    type_into(form(), "Text21", "0\n34\n");
+    dialogs.yes("1번 판넬로");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+}
+
+TEST(Unwritable, APrinterFolderOrDayLogThatCannotBeWrittenStopsNoLoadAndIsSaid) {
+    const struct {
+        const char* what;
+        const char* path;
+        const char* message_line;
+        const char* status_line;
+        bool error;
+    } cases[] = {
+        {"the printer's folder", "printed", "송장 1번 인쇄실패", "", true},
+        {"the day log", "sedbf/SE260305.TXT", "", "통신 기록 파일에 쓸 수 없습니다!", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ConsoleDesk desk;
+        // A folder where a file is expected, or the other way round, stops even the superuser.
+        const QString path = desk.plant.folder().path(each.path);
+        QDir(path).removeRecursively();
+        if (QString(each.path) == "printed")
+            write_file(path, "");
+        else
+            QDir().mkpath(path);
+        desk.start();
+        desk.enter_order("34");
+        desk.enter_order("56");
+        if (each.error)
+            desk.dialogs.error("printed");
+        desk.panel->send(TestPanel::status(1, 2, '1'), 0);
+        EXPECT_TRUE(wait_until([&] { return desk.queued() == L{"5678"} && desk.dialogs.all_seen(); }));
+        EXPECT_EQ(desk.tickets(), L{"1|1|1234|6.00"});
+        EXPECT_EQ(desk.plan_totals(1), "1|6.00|24.00");
+        EXPECT_THAT(desk.box("text27"), Says(each.message_line));
+        EXPECT_THAT(desk.box("text33"), Says(each.status_line));
+    }
+}
+
+} // namespace
+} // namespace remicon
