@@ -1,0 +1,194 @@
+#include "console/ui/console_form.h"
+#include "schema/local.h"
+#include "platform/forms/focus.h"
+#include "support/desk.h"
+#include "support/figures.h"
+#include "support/panel.h"
+#include "support/plants.h"
+
+#include <QProcess>
+
+namespace remicon {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The serial line's quiet gap, after which a burst counts as a report: the panel's own time, not ours.
+constexpr double quiet_gap_ms = 30;
+
+/// The console over a plant, with unit 1's panel on a pty.
+class Console {
+public:
+    enum Ticket { Text, Layout };
+    Console(Plant& plant, Ticket ticket) : plant(plant), panel(plant) {
+        plant.set_setting(etc::prt_ini, ticket == Text ? "DOS" : "WIN");
+        panel.received.on(&m_context, [this](const QByteArray& bytes) { m_received += bytes.size(); });
+        running.emplace(plant);
+        if (!running->started)
+            throw std::runtime_error("the console did not start");
+    }
+    ~Console() {
+        running.reset();
+        plant.set_setting(etc::prt_ini, "WIN");
+        plant.configure(1, "0"); // The pty goes with the panel.
+    }
+
+    /// From the plan grid, as the dispatcher does it, and waits for the frame that goes out.
+    void enter_order() {
+        m_received = 0;
+        press(Qt::Key_F5);
+        type(QString::number(1001 + m_truck++ % 120) + "\n");
+        dialogs.yes("1번 판넬로 생산지시를 전송 합니다.");
+        press(Qt::Key_Return);
+        if (!spin_until([&] { return m_received >= 136; }))
+            throw std::runtime_error("no frame after the order");
+    }
+    /// The panel's first batch, and the next frame back. Returns the seconds in between.
+    double first_batch() {
+        m_received = 0;
+        const auto start = Stopwatch::now();
+        panel.send(TestPanel::status(1, 2, '1'), 0);
+        if (!spin_until([&] { return m_received >= 136; }))
+            throw std::runtime_error("no frame after the first batch");
+        return seconds_since(start);
+    }
+
+    Plant& plant;
+    Dialogs dialogs;
+    TestPanel panel;
+    std::optional<Running<ConsoleForm>> running;
+
+private:
+    QObject m_context;
+    qsizetype m_received = 0;
+    int m_truck = 0;
+};
+
+/// Starts this program again to show a window, and returns the seconds until it says that the window is up.
+double start_of(const QStringList& arguments) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto start = Stopwatch::now();
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!spin_until([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }) ||
+        child.readLine() != "ready\n")
+        throw std::runtime_error("the window did not open");
+    const double took = seconds_since(start);
+    child.waitForFinished();
+    return took;
+}
+
+void console_start(benchmark::State& state, Backend backend, Span span) {
+    const QString folder = plant_of(backend, span).folder().root();
+    for (auto _ : state)
+        state.SetIterationTime(start_of({"--start", "console", folder}));
+}
+
+void bare_window_start(benchmark::State& state) {
+    for (auto _ : state)
+        state.SetIterationTime(start_of({"--start", "bare"}));
+}
+
+void first_batch(benchmark::State& state, Backend backend, Span span, Console::Ticket ticket) {
+    Console console(plant_of(backend, span), ticket);
+    for (auto _ : state) {
+        console.enter_order();
+        state.SetIterationTime(console.first_batch() - quiet_gap_ms / 1000);
+    }
+}
+
+void plan_grid_move(benchmark::State& state, Backend backend) {
+    Console console(plant_of(backend, Span::TenYears), Console::Layout);
+    Grid* grid = find<Grid>(console.running->form(), "grid3");
+    focus(grid);
+    int moves = 0;
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        press(++moves % 80 < 40 ? Qt::Key_Down : Qt::Key_Up);
+        grid->window()->repaint();
+        state.SetIterationTime(seconds_since(start));
+    }
+}
+
+void memory(benchmark::State& state, Backend backend, int loads) {
+    for (auto _ : state) {
+        Console console(plant_of(backend, Span::TenYears), Console::Layout);
+        state.counters["started"] = resident_mb();
+        for (int load = 1; load <= loads; ++load) {
+            console.enter_order();
+            console.first_batch();
+            if (load == loads / 10)
+                state.counters["early"] = resident_mb();
+        }
+        state.counters["late"] = resident_mb();
+    }
+}
+
+} // namespace
+
+int start_window(const QStringList& arguments) {
+    TestClock clock; // The plant's day.
+    std::optional<StartProgram> program;
+    if (arguments.value(0) == "console") {
+        program.emplace(Role::Console, arguments.value(1), clock);
+        if (!program->start([](Station& station) { return new ConsoleForm(station); }))
+            return EXIT_FAILURE;
+    } else {
+        auto* window = new QWidget;
+        window->resize(1020, 715);
+        window->show();
+    }
+    QCoreApplication::processEvents();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    return EXIT_SUCCESS;
+}
+
+void register_console(std::vector<Figure>& figures) {
+    const auto times = [](benchmark::internal::Benchmark* each, int iterations) {
+        each->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    };
+    times(benchmark::RegisterBenchmark("bare_window_start", bare_window_start), 20);
+    const int loads = qEnvironmentVariableIntValue("BENCH_LOADS") > 0 ? qEnvironmentVariableIntValue("BENCH_LOADS") : 2000;
+    for (const Backend backend : backends()) {
+        const std::string db = name_of(backend), on = " (" + db + ")";
+        for (const auto& [span, suffix] : {std::pair{Span::TenYears, ""}, {Span::OneMonth, "_month"}}) {
+            times(benchmark::RegisterBenchmark(("console_start/" + db + suffix).c_str(), console_start, backend, span), 10);
+            for (const auto ticket : {Console::Text, Console::Layout})
+                times(benchmark::RegisterBenchmark(
+                          ("first_batch_" + std::string(ticket == Console::Text ? "text/" : "layout/") + db + suffix).c_str(),
+                          first_batch, backend, span, ticket),
+                      30);
+        }
+        times(benchmark::RegisterBenchmark(("console_plan_grid_move/" + db).c_str(), plan_grid_move, backend), 200);
+        benchmark::RegisterBenchmark(("console_memory/" + db).c_str(), memory, backend, loads)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+
+        const auto times_of = [](double factor) { return [factor](double reference) { return factor * reference; }; };
+        const auto at_most = [](double limit) { return [limit](double) { return limit; }; };
+        figures.push_back({"console start until ready, ms" + on, "console_start/" + db, "bare_window_start",
+                           "10 × a bare window's start", times_of(10)});
+        figures.push_back({"first batch to next frame, text ticket, ms" + on, "first_batch_text/" + db, "", "50 ms",
+                           at_most(50)});
+        figures.push_back({"first batch to next frame, layout, ms" + on, "first_batch_layout/" + db, "", "150 ms",
+                           at_most(150)});
+        figures.push_back(
+            {"a move in the console's plan grid, ms" + on, "console_plan_grid_move/" + db, "", "16 ms", at_most(16)});
+        figures.push_back({"console start, ten years against one month, ms" + on, "console_start/" + db,
+                           "console_start/" + db + "_month", "1.2 × one month", times_of(1.2)});
+        for (const char* ticket : {"text", "layout"})
+            figures.push_back({"first batch, " + std::string(ticket) + " ticket, ten years against one month, ms" + on,
+                               "first_batch_" + std::string(ticket) + "/" + db,
+                               "first_batch_" + std::string(ticket) + "/" + db + "_month", "1.2 × one month",
+                               times_of(1.2)});
+        figures.push_back({"console memory after start, MB" + on, "console_memory/" + db + ":started", "", "120 MB",
+                           at_most(120)});
+        figures.push_back({"console memory after " + std::to_string(loads) + " loads, MB" + on,
+                           "console_memory/" + db + ":late", "console_memory/" + db + ":early",
+                           "120 MB, and 5 MB over the memory after a tenth of them",
+                           [](double early) { return std::min(120.0, early + 5); }});
+    }
+}
+
+} // namespace remicon
