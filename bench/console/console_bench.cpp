@@ -24,7 +24,8 @@ public:
         plant.set_setting(etc::prt_ini, ticket == Text ? "DOS" : "WIN");
         panel.received.on(&m_context, [this](const QByteArray& bytes) { m_received += bytes.size(); });
         running.emplace(plant);
-        if (!running->started)
+        // One order stays queued behind each load, so that a frame goes out after it.
+        if (!running->started || !enter_order())
             throw std::runtime_error("the console did not start");
     }
     ~Console() {
@@ -33,23 +34,25 @@ public:
         plant.configure(1, "0"); // The pty goes with the panel.
     }
 
-    /// From the plan grid, as the dispatcher does it, and waits for the frame that goes out.
-    void enter_order() {
+    /// From the plan grid, as the dispatcher does it. False when no frame went out.
+    bool enter_order() {
         m_received = 0;
         press(Qt::Key_F5);
         type(QString::number(1001 + m_truck++ % 120) + "\n");
         dialogs.yes("1번 판넬로 생산지시를 전송 합니다.");
         press(Qt::Key_Return);
-        if (!spin_until([&] { return m_received >= 136; }))
-            throw std::runtime_error("no frame after the order");
+        return spin_until([&] { return m_received >= 136; });
     }
-    /// The panel's first batch, and the next frame back. Returns the seconds in between.
-    double first_batch() {
+    /// Queues an order and has the panel start it, which leaves the ticket and sends the next frame. Returns the
+    /// seconds from the report to the frame; nothing when something went wrong.
+    std::optional<double> load() {
+        if (!enter_order())
+            return {};
         m_received = 0;
         const auto start = Stopwatch::now();
         panel.send(TestPanel::status(1, 2, '1'), 0);
         if (!spin_until([&] { return m_received >= 136; }))
-            throw std::runtime_error("no frame after the first batch");
+            return {};
         return seconds_since(start);
     }
 
@@ -92,8 +95,10 @@ void bare_window_start(benchmark::State& state) {
 void first_batch(benchmark::State& state, Backend backend, Span span, Console::Ticket ticket) {
     Console console(plant_of(backend, span), ticket);
     for (auto _ : state) {
-        console.enter_order();
-        state.SetIterationTime(console.first_batch() - quiet_gap_ms / 1000);
+        const std::optional<double> took = console.load();
+        if (!took)
+            return state.SkipWithError("no frame after the first batch");
+        state.SetIterationTime(*took - quiet_gap_ms / 1000);
     }
 }
 
@@ -115,8 +120,8 @@ void memory(benchmark::State& state, Backend backend, int loads) {
         Console console(plant_of(backend, Span::TenYears), Console::Layout);
         state.counters["started"] = resident_mb();
         for (int load = 1; load <= loads; ++load) {
-            console.enter_order();
-            console.first_batch();
+            if (!console.load())
+                return state.SkipWithError("no frame after the first batch");
             if (load == loads / 10)
                 state.counters["early"] = resident_mb();
         }

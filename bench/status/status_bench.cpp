@@ -79,16 +79,16 @@ std::vector<Stretch> stretches(const Plant& plant) {
 
 void summary(benchmark::State& state, Backend backend, Span span, SummaryCode code, int stretch) {
     Plant& plant = plant_of(backend, span);
-    const Stretch& dates = stretches(plant)[stretch];
-    for (auto _ : state) {
-        const Summary built = Summary::build(plant.shipping, code, report_period(dates.first, dates.last));
-        benchmark::DoNotOptimize(built.rows.size());
-    }
+    const Stretch dates = stretches(plant)[stretch];
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = Summary::build(plant.shipping, code, report_period(dates.first, dates.last)).rows.size();
+    state.counters["rows"] = double(rows);
 }
 
 void summary_by_hand(benchmark::State& state, Backend backend, SummaryCode code, int stretch) {
     Plant& plant = plant_of(backend, Span::TenYears);
-    const Stretch& dates = stretches(plant)[stretch];
+    const Stretch dates = stretches(plant)[stretch];
     const Period period = report_period(dates.first, dates.last);
     const Summary kind{code, period};
     // The same dates as the summary reads its rows over.
@@ -96,8 +96,10 @@ void summary_by_hand(benchmark::State& state, Backend backend, SummaryCode code,
     const QDate last = code == SummaryCode::VehicleMonth || code == SummaryCode::Days || code == SummaryCode::Months
                            ? period.e_date
                            : period.end_date1;
+    std::size_t rows = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(plant.shipping.select(reference_columns(), reference_sql(code), {first, last}).size());
+        rows = plant.shipping.select(reference_columns(), reference_sql(code), {first, last}).size();
+    state.counters["rows"] = double(rows);
 }
 
 void office_plan_grid_move(benchmark::State& state, Backend backend) {

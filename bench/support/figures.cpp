@@ -36,7 +36,7 @@ const double* FigureTable::value(const std::string& name) const {
 
 int FigureTable::print(const std::vector<Figure>& figures) const {
     int short_of = 0;
-    std::printf("\n%-58s %10s %10s %10s  %s\n", "figure", "measured", "reference", "limit", "");
+    std::printf("\n%-72s %10s %10s %10s  %s\n", "figure", "measured", "reference", "limit", "");
     for (const Figure& figure : figures) {
         const double* measured = value(figure.measured);
         const double* reference = figure.reference.empty() ? nullptr : value(figure.reference);
@@ -45,7 +45,7 @@ int FigureTable::print(const std::vector<Figure>& figures) const {
         const double limit = figure.limit(reference ? *reference : 0);
         const bool met = *measured <= limit;
         short_of += !met;
-        std::printf("%-58s %10s %10s %10s  %s\n", figure.title.c_str(), number(measured).c_str(),
+        std::printf("%-72s %10s %10s %10s  %s\n", figure.title.c_str(), number(measured).c_str(),
                     number(reference).c_str(), number(&limit).c_str(), met ? "ok" : "SHORT");
     }
     return short_of;

@@ -104,4 +104,16 @@ void History::make(Plant& plant, int days) {
         database->execute("ANALYZE");
 }
 
+void History::start_day_anew(Plant& plant) {
+    const Parameters today{plant.clock.today()};
+    Transaction tx{plant.shipping};
+    plant.shipping.execute("DELETE FROM songjang WHERE DATE = ?", today);
+    plant.shipping.execute("DELETE FROM wator WHERE wDate = ?", today);
+    plant.shipping.execute("UPDATE yejung SET CH = 0, JAN = YE, NUGE = 0, F_TIME = '', F_CARNO = '' WHERE DATE = ?",
+                           today);
+    tx.commit();
+    QDir(plant.folder().path("printed")).removeRecursively();
+    QDir().mkpath(plant.folder().path("printed"));
+}
+
 } // namespace remicon

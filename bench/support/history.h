@@ -13,6 +13,8 @@ struct History {
     /// Fills an empty plant with its master data, `days` of history before its clock's day, and 60 plans for that
     /// day itself, each with room for many loads. Takes a few large statements, each in one transaction.
     static void make(Plant& plant, int days);
+    /// Takes back what an earlier run did on the plant's day, so that each run starts from the same plant.
+    static void start_day_anew(Plant& plant);
 };
 
 } // namespace remicon

@@ -40,6 +40,7 @@ Plant& plant_of(Backend backend, Span span) {
             plant->keep();
             std::fprintf(stderr, "... in %.1f s\n", took.elapsed() / 1000.0);
         }
+        History::start_day_anew(*plant);
     }
     return *plant;
 }
