@@ -52,15 +52,17 @@ QString reference_sql(SummaryCode code) {
     return {};
 }
 
-/// As many columns as any of the queries above has, read as texts.
-const Structure& reference_columns() {
-    static const Structure once = [] {
-        Fields fields;
-        for (int column = 1; column <= 13; ++column)
-            fields.push_back(Field::named(QString("C%1").arg(column), Type::Text, 60));
-        return Structure(fields);
-    }();
-    return once;
+/// The query's columns, read as texts: those before FROM, outside parentheses.
+Structure columns_of(const QString& sql) {
+    int depth = 0, columns = 1;
+    for (const QChar each : sql.left(sql.indexOf(" FROM "))) {
+        depth += each == u'(' ? 1 : each == u')' ? -1 : 0;
+        columns += depth == 0 && each == u',';
+    }
+    Fields fields;
+    for (int column = 1; column <= columns; ++column)
+        fields.push_back(Field::named(QString("C%1").arg(column), Type::Text, 60));
+    return Structure(fields);
 }
 
 struct Stretch {
@@ -96,9 +98,11 @@ void summary_by_hand(benchmark::State& state, Backend backend, SummaryCode code,
     const QDate last = code == SummaryCode::VehicleMonth || code == SummaryCode::Days || code == SummaryCode::Months
                            ? period.e_date
                            : period.end_date1;
+    const QString sql = reference_sql(code);
+    const Structure columns = columns_of(sql);
     std::size_t rows = 0;
     for (auto _ : state)
-        rows = plant.shipping.select(reference_columns(), reference_sql(code), {first, last}).size();
+        rows = plant.shipping.select(columns, sql, {first, last}).size();
     state.counters["rows"] = double(rows);
 }
 

@@ -14,6 +14,18 @@ std::string number(const double* value) {
     return text;
 }
 
+/// Padded to `columns` places on a terminal, where a Korean syllable takes two.
+std::string padded(const std::string& text, int columns) {
+    int shown = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        shown += byte >= 0xE1 && byte <= 0xED ? 2 : 1; // Hangul lies in U+1100 to U+D7FF.
+    }
+    return text + std::string(std::max(0, columns - shown), ' ');
+}
+
 } // namespace
 
 void FigureTable::ReportRuns(const std::vector<Run>& runs) {
@@ -36,7 +48,7 @@ const double* FigureTable::value(const std::string& name) const {
 
 int FigureTable::print(const std::vector<Figure>& figures) const {
     int short_of = 0;
-    std::printf("\n%-72s %10s %10s %10s  %s\n", "figure", "measured", "reference", "limit", "");
+    std::printf("\n%s %10s %10s %10s\n", padded("figure", 72).c_str(), "measured", "reference", "limit");
     for (const Figure& figure : figures) {
         const double* measured = value(figure.measured);
         const double* reference = figure.reference.empty() ? nullptr : value(figure.reference);
@@ -45,7 +57,7 @@ int FigureTable::print(const std::vector<Figure>& figures) const {
         const double limit = figure.limit(reference ? *reference : 0);
         const bool met = *measured <= limit;
         short_of += !met;
-        std::printf("%-72s %10s %10s %10s  %s\n", figure.title.c_str(), number(measured).c_str(),
+        std::printf("%s %10s %10s %10s  %s\n", padded(figure.title, 72).c_str(), number(measured).c_str(),
                     number(reference).c_str(), number(&limit).c_str(), met ? "ok" : "SHORT");
     }
     return short_of;
