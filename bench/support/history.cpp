@@ -1,6 +1,8 @@
 #include "support/history.h"
 
 #include "platform/sql/transaction.h"
+#include "platform/table/local_table.h"
+#include "schema/local.h"
 
 namespace remicon {
 namespace {
@@ -112,6 +114,10 @@ void History::start_day_anew(Plant& plant) {
     plant.shipping.execute("UPDATE yejung SET CH = 0, JAN = YE, NUGE = 0, F_TIME = '', F_CARNO = '' WHERE DATE = ?",
                            today);
     tx.commit();
+    for (const int unit : {1, 2}) { // Every slot free.
+        LocalTable queue(plant.folder().path(ch_ip::file(unit).path));
+        queue.rewrite(Rows(queue.size(), Row(queue.structure())));
+    }
     QDir(plant.folder().path("printed")).removeRecursively();
     QDir().mkpath(plant.folder().path("printed"));
 }
