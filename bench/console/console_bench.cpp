@@ -3,6 +3,7 @@
 #include "platform/forms/focus.h"
 #include "support/desk.h"
 #include "support/figures.h"
+#include "support/history.h"
 #include "support/panel.h"
 #include "support/plants.h"
 
@@ -25,13 +26,13 @@ public:
         panel.received.on(&m_context, [this](const QByteArray& bytes) { m_received += bytes.size(); });
         running.emplace(plant);
         // One order stays queued behind each load, so that a frame goes out after it.
-        if (!running->started || !enter_order())
-            throw std::runtime_error("the console did not start");
+        ready = running->started && enter_order();
     }
     ~Console() {
         running.reset();
         plant.set_setting(etc::prt_ini, "WIN");
         plant.configure(1, "0"); // The pty goes with the panel.
+        History::free_queues(plant);
     }
 
     /// From the plan grid, as the dispatcher does it. False when no frame went out.
@@ -60,6 +61,7 @@ public:
     Dialogs dialogs;
     TestPanel panel;
     std::optional<Running<ConsoleForm>> running;
+    bool ready = false;
 
 private:
     QObject m_context;
@@ -67,33 +69,43 @@ private:
     int m_truck = 0;
 };
 
-/// Starts this program again to show a window, and returns the seconds until it says that the window is up.
-double start_of(const QStringList& arguments) {
+/// Starts this program again to show a window, and returns the seconds until it says that the window is up;
+/// nothing when it never does.
+std::optional<double> start_of(const QStringList& arguments) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const auto start = Stopwatch::now();
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    if (!spin_until([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }) ||
-        child.readLine() != "ready\n")
-        throw std::runtime_error("the window did not open");
+    const bool up = spin_until([&] { return child.canReadLine() || child.state() == QProcess::NotRunning; }) &&
+                    child.readLine() == "ready\n";
     const double took = seconds_since(start);
+    if (!up)
+        child.kill(); // A dialog is waiting for an answer.
     child.waitForFinished();
-    return took;
+    return up ? std::optional(took) : std::nullopt;
+}
+
+void time_starts(benchmark::State& state, const QStringList& arguments) {
+    for (auto _ : state) {
+        const std::optional<double> took = start_of(arguments);
+        if (!took)
+            return state.SkipWithError("the window did not open");
+        state.SetIterationTime(*took);
+    }
 }
 
 void console_start(benchmark::State& state, Backend backend, Span span) {
-    const QString folder = plant_of(backend, span).folder().root();
-    for (auto _ : state)
-        state.SetIterationTime(start_of({"--start", "console", folder}));
+    time_starts(state, {"--start", "console", plant_of(backend, span).folder().root()});
 }
 
 void bare_window_start(benchmark::State& state) {
-    for (auto _ : state)
-        state.SetIterationTime(start_of({"--start", "bare"}));
+    time_starts(state, {"--start", "bare"});
 }
 
 void first_batch(benchmark::State& state, Backend backend, Span span, Console::Ticket ticket) {
     Console console(plant_of(backend, span), ticket);
+    if (!console.ready)
+        return state.SkipWithError("the console did not start");
     for (auto _ : state) {
         const std::optional<double> took = console.load();
         if (!took)
@@ -104,6 +116,8 @@ void first_batch(benchmark::State& state, Backend backend, Span span, Console::T
 
 void plan_grid_move(benchmark::State& state, Backend backend) {
     Console console(plant_of(backend, Span::TenYears), Console::Layout);
+    if (!console.ready)
+        return state.SkipWithError("the console did not start");
     Grid* grid = find<Grid>(console.running->form(), "grid3");
     focus(grid);
     int moves = 0;
@@ -118,6 +132,8 @@ void plan_grid_move(benchmark::State& state, Backend backend) {
 void memory(benchmark::State& state, Backend backend, int loads) {
     for (auto _ : state) {
         Console console(plant_of(backend, Span::TenYears), Console::Layout);
+        if (!console.ready)
+            return state.SkipWithError("the console did not start");
         state.counters["started"] = resident_mb();
         for (int load = 1; load <= loads; ++load) {
             if (!console.load())
@@ -153,6 +169,13 @@ void register_console(std::vector<Figure>& figures) {
     const auto times = [](benchmark::internal::Benchmark* each, int iterations) {
         each->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
     };
+    // First, while the process holds little else.
+    for (const Backend backend : backends()) {
+        const std::string db = name_of(backend);
+            benchmark::RegisterBenchmark(("console_memory/" + db).c_str(), memory, backend, loads)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+    }
     times(benchmark::RegisterBenchmark("bare_window_start", bare_window_start), 20);
     const int loads = qEnvironmentVariableIntValue("BENCH_LOADS") > 0 ? qEnvironmentVariableIntValue("BENCH_LOADS") : 2000;
     for (const Backend backend : backends()) {
@@ -166,9 +189,7 @@ void register_console(std::vector<Figure>& figures) {
                       30);
         }
         times(benchmark::RegisterBenchmark(("console_plan_grid_move/" + db).c_str(), plan_grid_move, backend), 200);
-        benchmark::RegisterBenchmark(("console_memory/" + db).c_str(), memory, backend, loads)
-            ->Unit(benchmark::kSecond)
-            ->Iterations(1);
+
 
         const auto times_of = [](double factor) { return [factor](double reference) { return factor * reference; }; };
         const auto at_most = [](double limit) { return [limit](double) { return limit; }; };

@@ -114,12 +114,16 @@ void History::start_day_anew(Plant& plant) {
     plant.shipping.execute("UPDATE yejung SET CH = 0, JAN = YE, NUGE = 0, F_TIME = '', F_CARNO = '' WHERE DATE = ?",
                            today);
     tx.commit();
-    for (const int unit : {1, 2}) { // Every slot free.
+    free_queues(plant);
+    QDir(plant.folder().path("printed")).removeRecursively();
+    QDir().mkpath(plant.folder().path("printed"));
+}
+
+void History::free_queues(Plant& plant) {
+    for (const int unit : {1, 2}) {
         LocalTable queue(plant.folder().path(ch_ip::file(unit).path));
         queue.rewrite(Rows(queue.size(), Row(queue.structure())));
     }
-    QDir(plant.folder().path("printed")).removeRecursively();
-    QDir().mkpath(plant.folder().path("printed"));
 }
 
 } // namespace remicon

@@ -15,6 +15,8 @@ struct History {
     static void make(Plant& plant, int days);
     /// Takes back what an earlier run did on the plant's day, so that each run starts from the same plant.
     static void start_day_anew(Plant& plant);
+    /// Empties the console's queues, which it keeps between runs.
+    static void free_queues(Plant& plant);
 };
 
 } // namespace remicon
