@@ -1,6 +1,6 @@
 #include "console/ui/console_form.h"
-#include "schema/local.h"
 #include "platform/forms/focus.h"
+#include "schema/local.h"
 #include "support/desk.h"
 #include "support/figures.h"
 #include "support/history.h"
@@ -169,36 +169,38 @@ void register_console(std::vector<Figure>& figures) {
     const auto times = [](benchmark::internal::Benchmark* each, int iterations) {
         each->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
     };
+    const int loads =
+        qEnvironmentVariableIntValue("BENCH_LOADS") > 0 ? qEnvironmentVariableIntValue("BENCH_LOADS") : 2000;
     // First, while the process holds little else.
     for (const Backend backend : backends()) {
         const std::string db = name_of(backend);
-            benchmark::RegisterBenchmark(("console_memory/" + db).c_str(), memory, backend, loads)
+        benchmark::RegisterBenchmark(("console_memory/" + db).c_str(), memory, backend, loads)
             ->Unit(benchmark::kSecond)
             ->Iterations(1);
     }
     times(benchmark::RegisterBenchmark("bare_window_start", bare_window_start), 20);
-    const int loads = qEnvironmentVariableIntValue("BENCH_LOADS") > 0 ? qEnvironmentVariableIntValue("BENCH_LOADS") : 2000;
     for (const Backend backend : backends()) {
         const std::string db = name_of(backend), on = " (" + db + ")";
         for (const auto& [span, suffix] : {std::pair{Span::TenYears, ""}, {Span::OneMonth, "_month"}}) {
-            times(benchmark::RegisterBenchmark(("console_start/" + db + suffix).c_str(), console_start, backend, span), 10);
+            times(benchmark::RegisterBenchmark(("console_start/" + db + suffix).c_str(), console_start, backend, span),
+                  10);
             for (const auto ticket : {Console::Text, Console::Layout})
                 times(benchmark::RegisterBenchmark(
-                          ("first_batch_" + std::string(ticket == Console::Text ? "text/" : "layout/") + db + suffix).c_str(),
+                          ("first_batch_" + std::string(ticket == Console::Text ? "text/" : "layout/") + db + suffix)
+                              .c_str(),
                           first_batch, backend, span, ticket),
                       30);
         }
         times(benchmark::RegisterBenchmark(("console_plan_grid_move/" + db).c_str(), plan_grid_move, backend), 200);
 
-
         const auto times_of = [](double factor) { return [factor](double reference) { return factor * reference; }; };
         const auto at_most = [](double limit) { return [limit](double) { return limit; }; };
         figures.push_back({"console start until ready, ms" + on, "console_start/" + db, "bare_window_start",
                            "10 × a bare window's start", times_of(10)});
-        figures.push_back({"first batch to next frame, text ticket, ms" + on, "first_batch_text/" + db, "", "50 ms",
-                           at_most(50)});
-        figures.push_back({"first batch to next frame, layout, ms" + on, "first_batch_layout/" + db, "", "150 ms",
-                           at_most(150)});
+        figures.push_back(
+            {"first batch to next frame, text ticket, ms" + on, "first_batch_text/" + db, "", "50 ms", at_most(50)});
+        figures.push_back(
+            {"first batch to next frame, layout, ms" + on, "first_batch_layout/" + db, "", "150 ms", at_most(150)});
         figures.push_back(
             {"a move in the console's plan grid, ms" + on, "console_plan_grid_move/" + db, "", "16 ms", at_most(16)});
         figures.push_back({"console start, ten years against one month, ms" + on, "console_start/" + db,
@@ -208,8 +210,8 @@ void register_console(std::vector<Figure>& figures) {
                                "first_batch_" + std::string(ticket) + "/" + db,
                                "first_batch_" + std::string(ticket) + "/" + db + "_month", "1.2 × one month",
                                times_of(1.2)});
-        figures.push_back({"console memory after start, MB" + on, "console_memory/" + db + ":started", "", "120 MB",
-                           at_most(120)});
+        figures.push_back(
+            {"console memory after start, MB" + on, "console_memory/" + db + ":started", "", "120 MB", at_most(120)});
         figures.push_back({"console memory after " + std::to_string(loads) + " loads, MB" + on,
                            "console_memory/" + db + ":late", "console_memory/" + db + ":early",
                            "120 MB, and 5 MB over the memory after a tenth of them",

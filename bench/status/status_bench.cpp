@@ -1,7 +1,7 @@
 #include "masterdata/ui/site_form.h"
+#include "platform/forms/focus.h"
 #include "status/reports/summary.h"
 #include "status/ui/status_form.h"
-#include "platform/forms/focus.h"
 #include "support/desk.h"
 #include "support/figures.h"
 #include "support/plants.h"
@@ -145,7 +145,8 @@ void register_status(std::vector<Figure>& figures) {
         const auto manual = [](benchmark::internal::Benchmark* each, int iterations) {
             each->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(iterations);
         };
-        manual(benchmark::RegisterBenchmark(("office_plan_grid_move/" + db).c_str(), office_plan_grid_move, backend), 200);
+        manual(benchmark::RegisterBenchmark(("office_plan_grid_move/" + db).c_str(), office_plan_grid_move, backend),
+               200);
         manual(benchmark::RegisterBenchmark(("site_form/" + db).c_str(), site_form, backend), 10);
         figures.push_back(
             {"a move in the office's plan grid, ms" + on, "office_plan_grid_move/" + db, "", "16 ms", at_most(16)});

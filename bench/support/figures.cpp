@@ -32,8 +32,8 @@ void FigureTable::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred || run.run_type != Run::RT_Iteration)
             continue;
-        const double to_ms = benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) /
-                             benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double to_ms =
+            benchmark::GetTimeUnitMultiplier(benchmark::kMillisecond) / benchmark::GetTimeUnitMultiplier(run.time_unit);
         m_values[run.run_name.function_name] = run.GetAdjustedRealTime() * to_ms;
         for (const auto& [name, counter] : run.counters)
             m_values[run.run_name.function_name + ":" + name] = counter.value;
@@ -72,8 +72,8 @@ std::string FigureTable::markdown(const std::vector<Figure>& figures) const {
         if (!measured || (!figure.reference.empty() && !reference))
             continue;
         const double limit = figure.limit(reference ? *reference : 0);
-        out << "| " << figure.title << " | " << number(measured) << " | " << number(reference) << " | "
-            << figure.rule << " | " << number(&limit) << " | " << (*measured <= limit ? "ok" : "**short**") << " |\n";
+        out << "| " << figure.title << " | " << number(measured) << " | " << number(reference) << " | " << figure.rule
+            << " | " << number(&limit) << " | " << (*measured <= limit ? "ok" : "**short**") << " |\n";
     }
     return out.str();
 }

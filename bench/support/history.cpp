@@ -13,7 +13,9 @@ struct Dialect {
 
     /// Whole numbers 0 to count - 1 as the column `name` of the table `name`.
     QString numbers(const QString& name, int count) const {
-        return sqlite ? QString("%1(%1) AS (SELECT 0 UNION ALL SELECT %1 + 1 FROM %1 WHERE %1 < %2)").arg(name).arg(count - 1)
+        return sqlite ? QString("%1(%1) AS (SELECT 0 UNION ALL SELECT %1 + 1 FROM %1 WHERE %1 < %2)")
+                            .arg(name)
+                            .arg(count - 1)
                       : QString("%1(%1) AS (SELECT generate_series(0, %2))").arg(name).arg(count - 1);
     }
     /// A whole number written with `width` digits.
@@ -42,16 +44,17 @@ void History::make(Plant& plant, int days) {
     const QString with = sql.sqlite ? "WITH RECURSIVE " : "WITH ";
 
     // Customers 100000-104499 are private firms, 200000-200499 public bodies. Site s belongs to customer s % 5000.
-    const QString customer = "(CASE WHEN c < 4500 THEN '1' || " + sql.digits("c", 5) + " ELSE '2' || " +
-                             sql.digits("c - 4500", 5) + " END)";
+    const QString customer =
+        "(CASE WHEN c < 4500 THEN '1' || " + sql.digits("c", 5) + " ELSE '2' || " + sql.digits("c - 4500", 5) + " END)";
     fill(plant.sales, "INSERT INTO vrel110 (D11_CODE, D11_CNAME, D11_TEL, D11_NAME, D11_ADDR) " + with +
-                          sql.numbers("c", customers) + " SELECT " + customer + ", '한빛건설 ' || " + sql.digits("c", 4) +
-                          ", '031-555-' || " + sql.digits("c", 4) + ", '대표' || " + sql.digits("c % 100", 2) +
-                          ", '경기도 화성시 ' || " + sql.digits("c", 4) + " || '번길' FROM c");
+                          sql.numbers("c", customers) + " SELECT " + customer + ", '한빛건설 ' || " +
+                          sql.digits("c", 4) + ", '031-555-' || " + sql.digits("c", 4) + ", '대표' || " +
+                          sql.digits("c % 100", 2) + ", '경기도 화성시 ' || " + sql.digits("c", 4) +
+                          " || '번길' FROM c");
     fill(plant.sales, "INSERT INTO vrel165 (D16_CODE, D16_CNAME, D11_CODE, D15_CODE, D16_TELE, D16_ADDR) " + with +
                           sql.numbers("s", sites) + ", t(s, c) AS (SELECT s, s % " + QString::number(customers) +
-                          " FROM s) SELECT " + sql.digits("s + 1", 4) + ", '현장 ' || " + sql.digits("s + 1", 4) + ", " +
-                          customer + ", '01', '010-2000-' || " + sql.digits("s", 4) + ", '화성 신도시 ' || " +
+                          " FROM s) SELECT " + sql.digits("s + 1", 4) + ", '현장 ' || " + sql.digits("s + 1", 4) +
+                          ", " + customer + ", '01', '010-2000-' || " + sql.digits("s", 4) + ", '화성 신도시 ' || " +
                           sql.digits("s", 4) + " FROM t");
     plant.sales.execute("INSERT INTO vrel150 (D15_CODE, D15_NAME) VALUES ('01', '김영업')");
     plant.sales.execute("INSERT INTO vrel140 (D14_CODE, D14_NAME) VALUES ('1001', '25-024-15'), ('1002', '25-021-12'), "
@@ -96,11 +99,11 @@ void History::make(Plant& plant, int days) {
              with + sql.numbers("d", days) + ", " + sql.numbers("k", tickets_a_day) +
              ", t(d, k, p, c, HCODE, BCODE) AS (SELECT d.d, k.k, k.k % 60, " + site_of("d.d", "k.k % 60") + " % " +
              QString::number(customers) + ", " + sql.digits(site_of("d.d", "k.k % 60") + " + 1", 4) + ", " +
-             mix_of("k.k % 60") + " FROM d, k) SELECT " +
-             sql.day(first, "d") + ", k + 1, p + 1, " + customer + ", '한빛건설 ' || " + sql.digits("c", 4) +
-             ", HCODE, '현장 ' || HCODE, BCODE, " + mix_name + ", " + sql.digits(minutes + " / 60", 2) + " || " +
-             sql.digits(minutes + " % 60", 2) + ", " + sql.digits("(d * 329 + k) % 120 + 1001", 4) + ", '기사' || " +
-             sql.digits("(d * 329 + k) % 120", 3) + ", 6, 6, k / 60 + 1, 6 * (k / 60 + 1), 0, '', '1', '', "
+             mix_of("k.k % 60") + " FROM d, k) SELECT " + sql.day(first, "d") + ", k + 1, p + 1, " + customer +
+             ", '한빛건설 ' || " + sql.digits("c", 4) + ", HCODE, '현장 ' || HCODE, BCODE, " + mix_name + ", " +
+             sql.digits(minutes + " / 60", 2) + " || " + sql.digits(minutes + " % 60", 2) + ", " +
+             sql.digits("(d * 329 + k) % 120 + 1001", 4) + ", '기사' || " + sql.digits("(d * 329 + k) % 120", 3) +
+             ", 6, 6, k / 60 + 1, 6 * (k / 60 + 1), 0, '', '1', '', "
              "'부순골재', '보통 포틀랜드', '표준형', 0 FROM t");
     for (Database* database : {&plant.shipping, &plant.sales})
         database->execute("ANALYZE");
