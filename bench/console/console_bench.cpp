@@ -47,6 +47,8 @@ public:
     /// Queues an order and has the panel start it, which leaves the ticket and sends the next frame. Returns the
     /// seconds from the report to the frame; nothing when something went wrong.
     std::optional<double> load() {
+        if (++m_loads % 40 == 0) // A plan takes at most 999 trips.
+            press(Qt::Key_Down);
         if (!enter_order())
             return {};
         m_received = 0;
@@ -66,7 +68,7 @@ public:
 private:
     QObject m_context;
     qsizetype m_received = 0;
-    int m_truck = 0;
+    int m_truck = 0, m_loads = 0;
 };
 
 /// Starts this program again to show a window, and returns the seconds until it says that the window is up;
