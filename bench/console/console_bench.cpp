@@ -145,6 +145,7 @@ void memory(benchmark::State& state, Backend backend, int loads) {
         }
         state.counters["late"] = resident_mb();
     }
+    History::start_day_anew(plant_of(backend, Span::TenYears)); // A day of 2,000 loads would slow the others.
 }
 
 } // namespace

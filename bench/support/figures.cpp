@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace remicon {
 namespace {
 
@@ -27,6 +29,8 @@ std::string padded(const std::string& text, int columns) {
 }
 
 } // namespace
+
+FigureTable::FigureTable() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
 
 void FigureTable::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {

@@ -22,6 +22,7 @@ struct Figure {
 /// Collects what the benchmarks measured, and prints the figures from it.
 class FigureTable : public benchmark::ConsoleReporter {
 public:
+    FigureTable();
     void ReportRuns(const std::vector<Run>& runs) override;
     /// Prints the table, and returns the number of figures that fall short.
     int print(const std::vector<Figure>& figures) const;
