@@ -1,5 +1,4 @@
 #include "console/ui/console_form.h"
-#include "platform/forms/focus.h"
 #include "schema/local.h"
 #include "support/desk.h"
 #include "support/figures.h"
@@ -120,15 +119,7 @@ void plan_grid_move(benchmark::State& state, Backend backend) {
     Console console(plant_of(backend, Span::TenYears), Console::Layout);
     if (!console.ready)
         return state.SkipWithError("the console did not start");
-    Grid* grid = find<Grid>(console.running->form(), "grid3");
-    focus(grid);
-    int moves = 0;
-    for (auto _ : state) {
-        const auto start = Stopwatch::now();
-        press(++moves % 80 < 40 ? Qt::Key_Down : Qt::Key_Up);
-        grid->window()->repaint();
-        state.SetIterationTime(seconds_since(start));
-    }
+    time_grid_moves(state, find<Grid>(console.running->form(), "grid3"));
 }
 
 void memory(benchmark::State& state, Backend backend, int loads) {

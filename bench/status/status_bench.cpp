@@ -1,5 +1,4 @@
 #include "masterdata/ui/site_form.h"
-#include "platform/forms/focus.h"
 #include "status/reports/summary.h"
 #include "status/ui/status_form.h"
 #include "support/desk.h"
@@ -110,15 +109,7 @@ void office_plan_grid_move(benchmark::State& state, Backend backend) {
     Plant& plant = plant_of(backend, Span::TenYears);
     plant.folder(Role::Status);
     Running<StatusForm> office(plant, Role::Status);
-    Grid* grid = find<Grid>(office.form(), "grid3");
-    focus(grid);
-    int moves = 0;
-    for (auto _ : state) {
-        const auto start = Stopwatch::now();
-        press(++moves % 80 < 40 ? Qt::Key_Down : Qt::Key_Up);
-        grid->window()->repaint();
-        state.SetIterationTime(seconds_since(start));
-    }
+    time_grid_moves(state, find<Grid>(office.form(), "grid3"));
 }
 
 void site_form(benchmark::State& state, Backend backend) {

@@ -2,6 +2,9 @@
 
 #include "support/history.h"
 
+#include "platform/forms/focus.h"
+#include "support/desk.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -64,6 +67,17 @@ bool spin_until(const std::function<bool()>& condition) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     return true;
+}
+
+void time_grid_moves(benchmark::State& state, Grid* grid) {
+    focus(grid);
+    int moves = 0;
+    for (auto _ : state) {
+        const auto start = Stopwatch::now();
+        press(++moves % 80 < 40 ? Qt::Key_Down : Qt::Key_Up);
+        grid->window()->repaint();
+        state.SetIterationTime(seconds_since(start));
+    }
 }
 
 double resident_mb() {

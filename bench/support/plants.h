@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/forms/grid.h"
 #include "support/plant.h"
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -19,6 +22,8 @@ std::vector<Backend> backends();
 
 /// Runs the event loop until the condition holds. False after ten seconds.
 bool spin_until(const std::function<bool()>& condition);
+/// Down and Up, 40 rows each way, each with a full repaint of the grid's window: manual time.
+void time_grid_moves(benchmark::State& state, Grid* grid);
 /// The process's resident memory in MB.
 double resident_mb();
 
