@@ -11,21 +11,52 @@ void TestClock::delay_time(std::chrono::milliseconds length) {
     time = time.addMSecs(length.count());
 }
 
-Plant::Plant(Backend backend, Content content) : m_content(content) {
+Plant::Plant(Backend backend, Content content) : m_temporary(std::in_place), m_content(content) {
+    m_root.setPath(m_temporary->path());
+    open(backend, [this](const QString& key) {
+        // A schema stands in for a database, which takes far longer to create.
+        const QString schema = key + ("_" + QUuid::createUuid().toString(QUuid::Id128));
+        shipping.execute("CREATE SCHEMA " + schema); // Any connection will do.
+        m_schemas << schema;
+        return schema;
+    });
+}
+
+Plant::Plant(Backend backend, const QString& folder, const QString& name)
+    : m_root(folder), m_content(Empty), m_new(!m_root.exists("whole")) {
+    if (m_new) {
+        m_root.removeRecursively();
+        QDir().mkpath(folder);
+    }
+    open(backend, [&](const QString& key) {
+        const QString schema = key + "_" + name;
+        if (m_new)
+            shipping.execute("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+        shipping.execute("CREATE SCHEMA IF NOT EXISTS " + schema);
+        return schema;
+    });
+    // The server may listen on another port since the last run.
+    for (const Role role : {Role::Console, Role::Status})
+        if (m_root.exists(role == Role::Console ? "console" : "status"))
+            set_up_station({Plant::folder(role).root(), role, m_sources, false, clock.today()});
+}
+
+void Plant::keep() {
+    write_file(m_root.filePath("whole"), "");
+}
+
+void Plant::open(Backend backend, const std::function<QString(const QString& key)>& schema_of) {
     const QString server = qEnvironmentVariable("PLANT_TEST_POSTGRES");
     if (backend == Backend::PostgreSQL && server.isEmpty())
         throw std::runtime_error("No PostgreSQL: run this test through scripts/test or scripts/with-postgres.");
 
+    if (backend == Backend::PostgreSQL)
+        shipping.connect(Source(server, Folder(m_root.path()), "factory"));
     for (const auto& [key, database] : {std::pair{"shipping", &shipping}, {"sales", &sales}, {"truck", &truck}}) {
-        // A schema stands in for a database, which takes far longer to create.
-        const QString schema = key + ("_" + QUuid::createUuid().toString(QUuid::Id128));
         m_sources[key] = backend == Backend::SQLite ? "sqlite:" + m_root.filePath(QString(key) + ".db")
-                                                    : server + ";ConnSettings=set search_path to " + schema;
+                                                    : server + ";ConnSettings=set search_path to " + schema_of(key);
+        database->disconnect();
         database->connect(Source(m_sources[key], Folder(m_root.path()), "factory"), Database::CreateIfMissing);
-        if (backend == Backend::PostgreSQL) {
-            database->execute("CREATE SCHEMA " + schema);
-            m_schemas << schema;
-        }
     }
     folder(Role::Console);
 }

@@ -3,6 +3,7 @@
 #include "frame/ui/start_program.h"
 #include "support/testing.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace remicon {
@@ -25,7 +26,13 @@ class Plant {
 public:
     enum Content { Empty, Sample };
     explicit Plant(Backend backend = Backend::SQLite, Content content = Empty);
+    /// A plant that outlives the run, in `folder` and, on PostgreSQL, in schemas named after `name`. It is made anew,
+    /// and `is_new`, unless `keep` has marked it whole.
+    Plant(Backend backend, const QString& folder, const QString& name);
     ~Plant();
+
+    bool is_new() const { return m_new; }
+    void keep();
 
     /// Made on first use. Its printer is its folder "printed", and LPT1 its file "lpt1.txt".
     Folder folder(Role role = Role::Console);
@@ -41,10 +48,14 @@ public:
     Database shipping, sales, truck;
 
 private:
-    QTemporaryDir m_root;
+    void open(Backend backend, const std::function<QString(const QString& key)>& schema_of);
+
+    std::optional<QTemporaryDir> m_temporary;
+    QDir m_root;
     std::map<QString, QString> m_sources;
-    QStringList m_schemas;
+    QStringList m_schemas; ///< Dropped at the end.
     Content m_content;
+    bool m_new = true;
 };
 
 /// A main form with nothing on it, for tests of what lies below the real ones.
