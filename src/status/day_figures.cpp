@@ -1,5 +1,6 @@
 #include "status/day_figures.h"
 
+#include "schema/shipping.h"
 #include "schema/ticket_status.h"
 
 namespace remicon {
@@ -23,14 +24,36 @@ const Structure& 거래처별송장::structure() {
     return fields;
 }
 
+namespace {
+
+Row listed(const Row& ticket) {
+    return {거래처별송장::structure(),
+            {ticket.value(CODE), ticket[SAHO], ticket[HYUN], ticket[BHAP], ticket[LUBE], ticket[TIME],
+             QString(ticket[CNO] + u'(' + ticket[NAME].trimmed() + u')'), ticket.value(NUGE1), ticket[NUGE2],
+             ticket[CHEK_CONT], ticket[BNO]}};
+}
+
+} // namespace
+
 Rows 거래처별송장::of_plan(const Cursor& tickets, int code) {
     Rows rows;
     for (const Row& ticket : tickets.rows())
         if (ticket[CODE] == code && status::is_shipped(ticket))
-            rows.push_back({structure(),
-                            {ticket.value(CODE), ticket[SAHO], ticket[HYUN], ticket[BHAP], ticket[LUBE], ticket[TIME],
-                             QString(ticket[CNO] + u'(' + ticket[NAME].trimmed() + u')'), ticket.value(NUGE1),
-                             ticket[NUGE2], ticket[CHEK_CONT], ticket[BNO]}});
+            rows.push_back(listed(ticket));
+    return rows;
+}
+
+Rows 거래처별송장::of_plan(Database& shipping, QDate date, int code) {
+    // Only what the list shows: a busy day has thousands of tickets, and this runs on every move in the plan grid.
+    static const Fields columns{CONO, CODE, SAHO,  HYUN,  BHAP, LUBE,      TIME,
+                                CNO,  NAME, NUGE1, NUGE2, CHEK, CHEK_CONT, BNO};
+    static const Structure read(columns);
+    Rows rows;
+    const QString sql = "SELECT " + column_list(columns) + " FROM " + songjang::table().name +
+                        " WHERE DATE = ? AND CODE = ? ORDER BY " + column_list(songjang::table().key);
+    for (const Row& ticket : shipping.select(read, sql, {date, code}))
+        if (status::is_shipped(ticket))
+            rows.push_back(listed(ticket));
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/sql/database.h"
 #include "platform/table/cursor.h"
 
 #include <array>
@@ -39,6 +40,8 @@ inline constexpr Text 수정{"수정", 4};
 inline constexpr Text 호기{"호기", 1};
 const Structure& structure();
 Rows of_plan(const Cursor& tickets, int code);
+/// The same, read from the server: the plan's tickets of `date`, as they are there now.
+Rows of_plan(Database& shipping, QDate date, int code);
 } // namespace 거래처별송장
 
 } // namespace remicon

@@ -55,6 +55,12 @@ TEST_P(OfficeData, FollowsAConsoleOnTheSameDatabase) {
     EXPECT_THAT(shown_rows(grid("grid2"), {0, 2}), testing::Contains("9012|1"));
 
     plant.shipping.execute("UPDATE songjang SET CHEK = 1 WHERE CONO = 2");
+    click_cell(grid("grid3"), 0, Column::Customer);
+    EXPECT_EQ(shown_rows(grid("grid1")).size(), 2) << "a move lists the plan's tickets as the server holds them";
+    plant.shipping.execute("UPDATE songjang SET CHEK = 0 WHERE CONO = 2");
+    click_cell(grid("grid3"), 0, Column::Site);
+    EXPECT_EQ(shown_rows(grid("grid1")).size(), 3);
+    plant.shipping.execute("UPDATE songjang SET CHEK = 1 WHERE CONO = 2");
     tick();
     EXPECT_EQ(shown_rows(grid("grid1")).size(), 2);
     EXPECT_EQ(totals(), "60.00|18.50|41.50|30.83|5") << "no new ticket number";

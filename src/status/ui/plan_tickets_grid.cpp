@@ -19,7 +19,16 @@ PlanTicketsGrid::PlanTicketsGrid(Station& station) : Grid("grid1"), m_station(st
 void PlanTicketsGrid::거래처별출하현황() {
     m_station.chul_song.requery();
     const std::optional<Row> plan = m_station.chul_yejung.current();
-    TO_거래처별송장.load(plan ? of_plan(m_station.chul_song, (*plan)[yejung::CODE]) : Rows());
+    list(plan ? of_plan(m_station.chul_song, (*plan)[yejung::CODE]) : Rows());
+}
+
+void PlanTicketsGrid::list_selected_plan() {
+    const std::optional<Row> plan = m_station.chul_yejung.current();
+    list(plan ? of_plan(m_station.nhnd, m_station.yydate, (*plan)[yejung::CODE]) : Rows());
+}
+
+void PlanTicketsGrid::list(Rows tickets) {
+    TO_거래처별송장.load(std::move(tickets));
     TO_거래처별송장.go_last();
 }
 

@@ -30,7 +30,7 @@ StatusForm::StatusForm(Station& station)
     m_vehicles->float_over(this);
     add_start_cover(top);
 
-    m_plans->cell_moved.on(this, [this] { m_tickets->거래처별출하현황(); });
+    m_plans->cell_moved.on(this, [this] { m_tickets->list_selected_plan(); });
     m_plans->says.on(this, [this](const QString& text) { show_plan_message(text); });
     m_refresh->due.on(this, [this] { refresh_by_timer(); });
     m_date->date_changed.on(this, [this] {
