@@ -13,6 +13,9 @@
 namespace remicon {
 namespace {
 
+/// The most, in kilobytes, that drawn bevels and icons may hold in memory.
+constexpr int pixmap_cache_kb = 2048;
+
 /// Fusion, with a keyboard focus that can be seen from across the room.
 class Style : public QProxyStyle {
 public:

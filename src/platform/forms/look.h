@@ -8,9 +8,6 @@ class QWidget;
 
 namespace remicon {
 
-/// The most that drawn bevels and icons may hold in memory.
-inline constexpr int pixmap_cache_kb = 2048;
-
 /// Style, font, palette and Korean button texts. Once per program.
 void apply_look(QApplication& application);
 
