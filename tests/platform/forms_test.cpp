@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include <malloc.h>
+
 namespace remicon {
 namespace {
 
@@ -232,6 +234,22 @@ TEST_F(Forms, AFormOutlivesTheDialogThatItRanOverAndAModelessOneDeletesItself) {
     modeless->open_modeless();
     modeless->accept();
     EXPECT_TRUE(wait_until([&] { return !modeless; }));
+}
+
+TEST_F(Forms, ADayOfQuestionsLeavesNoDrawingsBehind) {
+    // Every question has a palette of its own, under which the style keeps the bevels of its buttons.
+    show(new QWidget);
+    const auto questions = [&](int count) {
+        for (int each = 0; each < count; ++each) {
+            dialogs.yes("전송 합니다.", [](QMessageBox& box) { box.grab(); });
+            ask(&window, "전송 합니다.");
+        }
+        return static_cast<double>(mallinfo2().uordblks);
+    };
+    const double settled = questions(400);
+    if (settled == 0)
+        GTEST_SKIP() << "this allocator does not say what it holds";
+    EXPECT_LT(questions(400) - settled, 512 * 1024);
 }
 
 TEST_F(Forms, TheBrowseWindowShowsWhatOthersWriteAndKeepsAMemosLines) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
@@ -11,6 +12,9 @@
 
 namespace remicon {
 namespace {
+
+/// The most, in kilobytes, that drawn bevels and icons may hold in memory.
+constexpr int pixmap_cache_kb = 2048;
 
 /// Fusion, with a keyboard focus that can be seen from across the room.
 class Style : public QProxyStyle {
@@ -38,6 +42,9 @@ void apply_look(QApplication& application) {
         QApplication::installTranslator(translator);
 
     QApplication::setStyle(new Style);
+    // The style keeps the bevels that it draws under the widget's palette, and every new dialog has a palette of
+    // its own, so the console's questions would fill the cache by a few kilobytes a load. A screen's worth is enough.
+    QPixmapCache::setCacheLimit(pixmap_cache_kb);
     QFont font(QStringList{"NanumGothic", "Malgun Gothic"});
     font.setPixelSize(13);
     QApplication::setFont(font);
