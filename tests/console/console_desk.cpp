@@ -1,4 +1,5 @@
 #include "console_desk.h"
+#include "platform/text/codepage.h"
 
 namespace remicon {
 
@@ -44,6 +45,13 @@ QString ConsoleDesk::plan_totals(int code) {
     return lines_of(plant.shipping.fetch(yejung::table(), "CODE = ?", {Decimal(code)}),
                     {yejung::NUGE, yejung::CH, yejung::JAN})
         .join(u';');
+}
+
+void ConsoleDesk::expect_stored_or_named(int unit, int stored, int lost, int planned) {
+    EXPECT_EQ(plan_totals(1), QString("%1|%2.00|%3.00").arg(stored).arg(stored * 6).arg(planned - stored * 6));
+    EXPECT_EQ(printed(plant).size(), stored);
+    EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")), lost);
+    form()->dispatch().unit(unit).queue.up_data(1);
 }
 
 } // namespace remicon

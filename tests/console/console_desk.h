@@ -29,6 +29,9 @@ public:
     QStringList tickets(const Fields& fields = {songjang::CONO, songjang::CODE, songjang::CNO, songjang::LUBE});
     /// "NUGE|CH|JAN" of a plan, from the server.
     QString plan_totals(int code);
+    /// After a round of 6.00 m³ loads of truck 1234 on plan 1 (`planned` m³) whose issue may have failed: the stored
+    /// loads are in the plan and printed, each lost one is named in the day log. Then slot 1 leaves the unit's queue.
+    void expect_stored_or_named(int unit, int stored, int lost, int planned);
 
     Dialogs dialogs;
     Plant plant;

@@ -81,10 +81,7 @@ TEST_P(Road, WhicheverStatementFailsThereIsAWholeTicketOrTheDispatcherIsTold) {
         ++(has_ticket ? stored : lost);
 
         EXPECT_EQ(panel->frame().mid(20, 4), "5678") << "statement " << nth;
-        EXPECT_EQ(plan_totals(1), QString("%1|%2.00|%3.00").arg(stored).arg(stored * 6).arg(30 - stored * 6));
-        EXPECT_EQ(printed(plant).size(), stored);
-        EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")), lost);
-        form()->dispatch().unit(1).queue.up_data(1);
+        expect_stored_or_named(1, stored, lost, 30);
         if (!fault.has_failed())
             break;
     }

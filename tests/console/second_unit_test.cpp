@@ -112,10 +112,7 @@ TEST_P(SecondUnit, WhicheverStatementFailsThereIsAWholeTicketOrTheDispatcherIsTo
 
         EXPECT_EQ(second.unread().right(frame_size).mid(1, 12), "10016.005678") << "statement " << nth;
         EXPECT_EQ(tickets({CNO, BNO}), L(stored, "1234|2")) << "statement " << nth;
-        EXPECT_EQ(plan_totals(1), QString("%1|%2.00|%3.00").arg(stored).arg(stored * 6).arg(300 - stored * 6));
-        EXPECT_EQ(printed(plant).size(), stored);
-        EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")), lost);
-        form()->dispatch().unit(2).queue.up_data(1);
+        expect_stored_or_named(2, stored, lost, 300);
         if (!fault.has_failed())
             break;
     }
