@@ -234,10 +234,13 @@ TEST_F(PlanBoxesTest, EscOnAChooserChangesNeitherTheBoxesNorTheCarriedCodes) {
     dialogs.form("honhwa", escape);
     click(find(panel(), "txtHonhwa"), Click::Double);
     click(find(panel(), "text22"));
-    dialogs.form("gol", escape).form("siment", escape);
-    type("\n\n"); // Enter in the empty aggregate and cement boxes.
-    EXPECT_EQ((L{boxes({"text22", "text23", "txtHonhwa"}), focused()}), (L{"||", "text24"}));
-    type("2001\n");
+    dialogs.form("gol", escape);
+    type("\n"); // In the empty aggregate box.
+    EXPECT_EQ(focused(), "text22");
+    dialogs.form("siment", escape);
+    type("\t\n");
+    EXPECT_EQ((L{boxes({"text22", "text23", "txtHonhwa"}), focused()}), (L{"||", "text23"}));
+    type_into(panel(), "text24", "2001\n");
 
     // Esc takes no customer either, and leaves the operator in the box.
     dialogs.form("ger", escape);

@@ -61,13 +61,16 @@ void PlanLookUps::attach(TextBox* box, LookUp look_up, bool also_when_empty) {
 void PlanLookUps::attach_chooser(TextBox* box, CodeTable table, View& list, const Text& name) {
     const auto run = [=, this, &list] {
         LOOK_CODE = box->string();
-        if (const std::optional<Row> picked = choose(table, list))
+        const std::optional<Row> picked = choose(table, list);
+        if (picked)
             box->set_string((*picked)[name]);
+        return picked.has_value();
     };
     box->double_clicked.on(this, run);
     box->key_pressed.on(this, [=](KeyPress& press) {
-        if (press.key == Qt::Key_Return && box->string().isEmpty())
-            run();
+        // Enter goes on to the next box after a pick; after Esc the operator stays, to type a name.
+        if (press.key == Qt::Key_Return && box->string().isEmpty() && !run())
+            press.taken = true;
     });
 }
 
