@@ -5,6 +5,8 @@
 #include "tickets/printing.h"
 #include "tickets/ticket_store.h"
 
+#include <ranges>
+
 namespace remicon {
 namespace {
 
@@ -16,13 +18,54 @@ TicketChange change_ticket(Station& station, const Row& ticket,
     const TicketChange result = transact(station.nhnd, [&](Transaction& tx) -> TicketChange {
         const std::optional<Row> stored = lock_ticket(tx, ticket);
         if (!stored)
-            return {Refusal::TicketGone};
-        TicketChange change{Refusal::None, *stored, *stored};
+            return {Refusal::TicketGone, Row(), Row(), ticket};
+        TicketChange change{Refusal::None, *stored, *stored, ticket};
         change.refusal = work(tx, change.before, change.after);
         return change;
     });
     reread_day(station);
     return result;
+}
+
+/// Whether `after` may be written over the server's ticket `before`: only while it is still the ticket that the
+/// screen showed, or when nothing would be written anyway.
+Refusal as_shown(const Row& shown, const Row& before, const Row& after) {
+    return after.differences(before).empty() || before.differences(shown).empty() ? Refusal::None
+                                                                                  : Refusal::ChangedElsewhere;
+}
+
+/// A ticket's field as the office calls it.
+QString caption_of(const Field& field) {
+    static const std::vector<std::pair<Field, const char*>> captions{
+        {DATE, "일자"},       {CONO, "송장번호"},  {CODE, "예정번호"},   {SCODE, "거래처코드"},
+        {SAHO, "거래처명"},   {HCODE, "현장코드"}, {HYUN, "현장명"},     {BCODE, "규격코드"},
+        {BHAP, "규격명"},     {TIME, "출하시간"},  {CNO, "차번호"},      {NAME, "기사명"},
+        {LUBE, "출하량"},     {NUGE1, "차대수"},   {NUGE2, "출하누계"},  {BNO, "호기"},
+        {CHEK_CONT, "구분"},  {CHEK, "상태 번호"}, {REMK, "비고"},       {GOL, "골재"},
+        {SIMEN, "시멘트"},    {PRT, "송장종류"},   {MOLTAL, "몰탈비율"}, {M_BCODE, "몰탈규격코드"},
+        {M_BHAP, "몰탈규격"}, {MOLLUBE, "몰탈량"}};
+    const auto found = std::ranges::find(captions, field.id(), [](const auto& each) { return each.first.id(); });
+    return found == captions.end() ? field.name() : QString(found->second);
+}
+
+QString shown_value(const Field& field, const Value& value) {
+    const QString text = field.show(value).trimmed();
+    return text.isEmpty() ? "(없음)" : text;
+}
+
+/// One line for each field that another station has changed, the status word standing for its code.
+QString what_changed(const Row& shown, const Row& stored) {
+    constexpr int most = 8;
+    Fields changed = shown.differences(stored);
+    if (std::ranges::count(changed, CHEK_CONT.id(), &Field::id))
+        std::erase_if(changed, [](const Field& field) { return field.id() == CHEK.id(); });
+    QStringList lines;
+    for (const Field& field : changed | std::views::take(most))
+        lines << caption_of(field) + ": " + shown_value(field, shown.value(field)) + " → " +
+                     shown_value(field, stored.value(field));
+    if (changed.size() > most)
+        lines << QString("그 밖에 %1개 항목").arg(changed.size() - most);
+    return lines.join(u'\n');
 }
 
 Refusal apply(Correction correction, CorrectionStyle style, const QString& reason, Row& ticket) {
@@ -96,10 +139,19 @@ QString refusal_text(Refusal refusal) {
         return "송장의 일자를 입력하세요.";
     case Refusal::NotATrip:
         return "이미 삭제 또는 회차 처리된 송장입니다.";
+    case Refusal::ChangedElsewhere:
+        return "다른 곳에서 이 송장을 고쳤으므로 아무것도 저장하지 않았습니다.";
     case Refusal::None:
         break;
     }
     return {};
+}
+
+QString refusal_text(const TicketChange& change) {
+    if (change.refusal != Refusal::ChangedElsewhere)
+        return refusal_text(change.refusal);
+    return refusal_text(change.refusal) + "\n\n" + QString("송장 %1번").arg(change.shown[CONO]) + "\n" +
+           what_changed(change.shown, change.before) + "\n\n송장을 다시 확인한 후 작업하세요.";
 }
 
 TicketChange correct_ticket(Station& station, const Row& ticket, Correction correction, CorrectionStyle style,
@@ -110,6 +162,8 @@ TicketChange correct_ticket(Station& station, const Row& ticket, Correction corr
         if (style.trips_only && !status::is_trip(before))
             return Refusal::NotATrip;
         if (const Refusal refusal = apply(correction, style, reason, after); refusal != Refusal::None)
+            return refusal;
+        if (const Refusal refusal = as_shown(ticket, before, after); refusal != Refusal::None)
             return refusal;
         tx->update(table(), before, after);
         if (reaches_plan && before[CHEK] != after[CHEK]) {
@@ -143,6 +197,8 @@ TicketChange store_modified_issue(Station& station, const Row& ticket) {
     const Row buffer = station.song3_prt.first();
     return change_ticket(station, ticket, [&](Transaction& tx, const Row& before, Row& after) {
         take_buffer(after, buffer);
+        if (const Refusal refusal = as_shown(ticket, before, after); refusal != Refusal::None)
+            return refusal;
         if (!after[DATE].isValid())
             return Refusal::NoDate;
         const auto same_order = [&](const Row& each) {
@@ -161,6 +217,8 @@ TicketChange store_modified_issue(Station& station, const Row& ticket) {
 TicketChange edit_ticket(Station& station, const Row& ticket, const Row& edited, const Fields& fields) {
     return change_ticket(station, ticket, [&](Transaction& tx, const Row& before, Row& after) {
         after.copy(edited, fields);
+        if (const Refusal refusal = as_shown(ticket, before, after); refusal != Refusal::None)
+            return refusal;
         if (takes_anothers_number(tx, before, after))
             return Refusal::NumberTaken;
         const bool other_plan = before[CODE] != after[CODE], other_quantity = before[LUBE] != after[LUBE];

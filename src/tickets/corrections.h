@@ -17,7 +17,17 @@ struct CorrectionStyle {
     bool trips_only = false; ///< Refuses a ticket that has been deleted or returned since it was listed.
 };
 
-enum class Refusal { None, TicketGone, NoPartnerUnit, NoSuchPlan, NotOnAnyTicket, NumberTaken, NoDate, NotATrip };
+enum class Refusal {
+    None,
+    TicketGone,
+    NoPartnerUnit,
+    NoSuchPlan,
+    NotOnAnyTicket,
+    NumberTaken,
+    NoDate,
+    NotATrip,
+    ChangedElsewhere ///< Another station has changed the ticket since the screen read it.
+};
 /// What the operator is told.
 QString refusal_text(Refusal refusal);
 
@@ -26,10 +36,18 @@ struct TicketChange {
     Refusal refusal = Refusal::None;
     Row before = Row();
     Row after = Row();
+    Row shown = Row(); ///< What the screen held when it asked.
 
     bool refused() const { return refusal != Refusal::None; }
     bool changed(const Field& field) const { return !refused() && before.value(field) != after.value(field); }
 };
+
+/// The refusal's text; for a ticket that another station has changed, also what it changed.
+QString refusal_text(const TicketChange& change);
+
+// Every rule below acts on the ticket as the screen shows it (`ticket`, from an earlier read). When another station
+// has changed it since, the rule writes nothing and refuses with Refusal::ChangedElsewhere, unless it would have left
+// the ticket as it is anyway: a deletion of a ticket that is deleted already, for instance.
 
 /// Gives the ticket the correction's status, and a returned load its reason. Prints nothing.
 TicketChange correct_ticket(Station& station, const Row& ticket, Correction correction, CorrectionStyle style = {},
@@ -39,7 +57,8 @@ void reprint_ticket(Station& station, const Row& ticket);
 
 /// Puts a ticket into the manual buffer, for a modified issue.
 void load_for_modified_issue(Station& station, const Row& ticket);
-/// Writes the manual buffer over the ticket and re-totals its plan, and the one it came from.
+/// Writes the manual buffer over the ticket, as it was when the buffer was loaded, and re-totals its plan, and the one
+/// it came from.
 TicketChange store_modified_issue(Station& station, const Row& ticket);
 
 /// Stores these fields of `edited` into the ticket. A new quantity re-accumulates the plan's tickets; a new quantity or

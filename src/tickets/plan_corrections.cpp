@@ -78,9 +78,11 @@ Diversion divert_load(Station& station, const Row& ticket, int target, const QSt
         if (!before)
             return {Refusal::NoSuchPlan};
         const std::optional<Row> load = lock_ticket(tx, ticket);
-        if (!load || (*load)[CODE] != ticket[CODE])
+        if (!load)
             return {Refusal::TicketGone};
-        if (!status::is_trip(*load)) // It has left its plan already, perhaps by an earlier diversion.
+        if (!load->differences(ticket).empty()) // Another station has corrected it, or diverted it already.
+            return {Refusal::ChangedElsewhere, Row(), QString(), *load};
+        if (!status::is_trip(*load)) // It had left its plan when the form opened.
             return {Refusal::NotATrip};
         withdraw(tx, *load);
 

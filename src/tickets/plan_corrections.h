@@ -17,8 +17,10 @@ struct Diversion {
     Refusal refusal = Refusal::None;
     Row ticket = Row(); ///< The new one.
     QString previous_truck = {};
+    Row found = Row(); ///< The load as the server held it, for telling what another station changed.
 };
-/// Makes a load a returned one, and tickets it anew for another plan. Prints nothing.
+/// Makes a load a returned one, and tickets it anew for another plan, while it is as `ticket` shows it. Prints
+/// nothing.
 Diversion divert_load(Station& station, const Row& ticket, int target, const QString& time);
 
 } // namespace remicon

@@ -226,6 +226,33 @@ TEST_F(PlanBoxesTest, ACodeAgreesWithAnotherAsFarAsTheShorterOfTheTwoReaches) {
     EXPECT_EQ(boxes({"text18", "text19", "text24", "text25"}), "200001|새솔시청|1001|25-024-15");
 }
 
+TEST_F(PlanBoxesTest, EscOnAChooserChangesNeitherTheBoxesNorTheCarriedCodes) {
+    plant.shipping.execute("INSERT INTO HONHWA (hNO, HONHWA) VALUES ('01', '감수제')");
+    start();
+    const auto escape = [](QWidget&) { press(Qt::Key_Escape); };
+    type("\n2\n0002\n\n");
+    dialogs.form("honhwa", escape);
+    click(find(panel(), "txtHonhwa"), Click::Double);
+    click(find(panel(), "text22"));
+    dialogs.form("gol", escape);
+    type("\n"); // In the empty aggregate box.
+    EXPECT_EQ(focused(), "text22");
+    dialogs.form("siment", escape);
+    type("\t\n");
+    EXPECT_EQ((L{boxes({"text22", "text23", "txtHonhwa"}), focused()}), (L{"||", "text23"}));
+    type_into(panel(), "text24", "2001\n");
+
+    // Esc takes no customer either, and leaves the operator in the box.
+    dialogs.form("ger", escape);
+    type_into(panel(), "text18", "1\n");
+    EXPECT_EQ((L{boxes({"text18", "text19", "text20", "text21"}), focused()}), (L{"1|새솔시청|0002|새솔로", "text18"}));
+    type_into(panel(), "text18", "2\n");
+
+    dialogs.yes("예정 등록 합니까?").no("예정 작업을 계속합니까?");
+    save();
+    EXPECT_EQ(plans({SCODE, SAHO, GOL, GNO, SIMEN, SNO, FLY, SLAG, HONHWA}), L{"200001|새솔시청|||||0|0|감수제"});
+}
+
 TEST_F(PlanBoxesTest, TheOfficeStationSaysThatItHasSaved) {
     running.emplace(plant, Role::Status);
     click(find(form(), "Check4"));

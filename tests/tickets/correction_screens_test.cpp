@@ -10,6 +10,13 @@ namespace {
 
 using namespace print_buffer;
 
+void push(QWidget& form, const QString& caption) {
+    for (QPushButton* button : form.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return click(button);
+    FAIL() << "no button " << caption.toStdString();
+}
+
 class TicketScreens : public testing::Test, public TicketDesk {
 protected:
     using Work = std::function<void(QWidget& form, Grid* grid)>;
@@ -34,12 +41,6 @@ protected:
     }
     void in_plan_list(int plan, const Work& work) {
         work_in("car_disp", work, [&] { PlanTicketList(station(), main_form(), plan).run(); });
-    }
-    static void push(QWidget& form, const QString& caption) {
-        for (QPushButton* button : form.findChildren<QPushButton*>())
-            if (button->text() == caption)
-                return click(button);
-        FAIL() << "no button " << caption.toStdString();
     }
     static QStringList shown_buttons(QWidget& form) {
         QStringList captions;
@@ -200,6 +201,7 @@ TEST_F(TicketScreens, ThePlanListReprintsARangeAndMovesItsTickets) {
         dialogs.ok("입력을 다시해주십시요.").yes("  2 번 부터999 번 까지\n재발행 하시겠습니까?", [&](QMessageBox&) {
             plant.shipping.execute("UPDATE songjang SET CHEK = 1 WHERE CONO = 2");
         });
+        dialogs.ok("다른 곳에서 지우거나 고친 송장은 재발행하지 않았습니다: 2번");
         push(form, "인쇄");
         type_into(&form, "Text11", "999\n\n");
         EXPECT_EQ(tickets({CHEK}), (L{"0", "1", "0", "2"}));
@@ -278,6 +280,124 @@ TEST_F(TicketScreens, TheDivertFormActsOnEnterInItsConfirmationBoxOnly) {
     DivertForm(station(), main_form()).run();
     EXPECT_EQ(buffer({CONO, CODE, TIME, F_CARNO, CARNUM}), "5|2|0930|1234|Y");
     EXPECT_EQ(printed(plant), L{"song30"});
+}
+
+/// The office corrects from lists that it has read earlier, while the console corrects the same tickets.
+class TwoStations : public OnBothDatabases, public TicketDesk {
+protected:
+    TwoStations() : TicketDesk(GetParam()) {
+        start(Role::Status);
+        console.emplace(plant, Role::Console);
+    }
+    Station& at_console() { return console->station(); }
+    /// What the console does with its own rule.
+    void console_corrects(int number, Correction correction) {
+        at_console().chul_song.requery();
+        ASSERT_FALSE(
+            correct_ticket(at_console(), *at_console().chul_song.find(equals(CONO, number)), correction).refused());
+    }
+    void in_office_list(const std::function<void(QWidget& form, Grid* grid)>& work) {
+        dialogs.form("sujung", [&](QWidget& form) {
+            work(form, find<Grid>(&form, "Grid1"));
+            click(find(&form, "Command1"));
+        });
+        run_correction_screen(station(), main_form());
+    }
+
+    std::optional<Running<>> console;
+};
+ON_BOTH_DATABASES(TwoStations);
+
+TEST_P(TwoStations, AModifiedIssueWritesNothingOverATicketThatTheConsoleHasDeletedMeanwhile) {
+    QStringList after_console;
+    in_office_list([&](QWidget&, Grid* grid) {
+        click_cell(grid, 0, 0);
+        dialogs.yes("수정발행 하시겠습니까?").form("zepo_song", [&](QWidget& form) {
+            dialogs.form("sujung", [&](QWidget& console_list) {
+                click_cell(find<Grid>(&console_list, "Grid1"), 0, 0);
+                dialogs.yes("삭제 하시겠습니까?");
+                press(Qt::Key_Delete);
+                click(find(&console_list, "Command1"));
+            });
+            run_correction_screen(at_console(), console->form());
+            after_console = everything();
+            dialogs.yes("송장 인쇄 하시겠습니까?").ok("송장 1번\n구분: 수정 → 삭제", [](QMessageBox& box) {
+                save_picture(&box, "zepo_song_changed_elsewhere");
+            });
+            click(find(&form, "Command1"));
+        });
+        press(Qt::Key_F4);
+        EXPECT_EQ(shown_rows(grid, {0, 21}).first(), "1|삭제");
+    });
+    EXPECT_EQ(ticket(1, {CHEK, CHEK_CONT}), "1|삭제");
+    EXPECT_EQ(totals(1), "2|9.00|21.00");
+    EXPECT_EQ(everything(), after_console);
+    EXPECT_EQ(printed(plant, Role::Status), L{});
+}
+
+TEST_P(TwoStations, ACorrectionOfATicketThatTheConsoleHasChangedIsRefusedUnlessItIsSoAlready) {
+    const struct {
+        Correction at_console;
+        Qt::Key key;
+        const char *question, *told, *shown;
+    } cases[] = {{Correction::Delete, Qt::Key_Delete, "삭제 하시겠습니까?", nullptr, "4|1|삭제"},
+                 {Correction::Delete, Qt::Key_F3, "재발행 하시겠습니까?", "구분: (없음) → 삭제", "4|1|삭제"},
+                 {Correction::Delete, Qt::Key_Insert, "복구 하시겠습니까?", "구분: (없음) → 삭제", "4|1|삭제"},
+                 {Correction::Delete, Qt::Key_F6, "탕수 수정 하시겠습니까?", "구분: (없음) → 삭제", "4|1|삭제"},
+                 {Correction::SwapUnit, Qt::Key_F5, "호기 수정 하시겠습니까?", "호기: 1 → 2", "4|2|호기"},
+                 {Correction::Reprint, Qt::Key_Delete, "삭제 하시겠습니까?", "구분: (없음) → 재발", "4|1|재발"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.question);
+        plant.shipping.execute("UPDATE songjang SET CHEK = 0, CHEK_CONT = '', BNO = '1' WHERE CONO = 4");
+        in_office_list([&](QWidget&, Grid* grid) {
+            console_corrects(4, each.at_console);
+            const QStringList after_console = everything();
+            dialogs.yes(each.question);
+            if (each.told)
+                dialogs.ok(each.told);
+            press(each.key);
+            EXPECT_EQ(everything(), after_console);
+            EXPECT_EQ(shown_rows(grid, {0, 14, 21}).last(), each.shown);
+        });
+    }
+    EXPECT_EQ(printed(plant, Role::Status), L{});
+}
+
+TEST_P(TwoStations, TheOtherScreensKeepTheirTicketsAsShownToo) {
+    const auto changed_at_console = [&](int number) {
+        console_corrects(number, Correction::SwapUnit);
+        return everything();
+    };
+    QStringList after_console;
+    dialogs.form("car_disp", [&](QWidget& form) {
+        after_console = changed_at_console(1);
+        dialogs.yes("탕수 수정 하시겠습니까?").ok("호기: 1 → 2");
+        push(form, "탕수수정");
+        click(find(&form, "Command1"));
+    });
+    PlanTicketList(station(), main_form(), 1).run();
+    EXPECT_EQ(ticket(1, {CHEK, BNO}), "4|2");
+
+    station().chul_song.go(1);
+    dialogs.form("hoycar", [&](QWidget&) {
+        after_console = changed_at_console(2);
+        dialogs.ok("호기: 1 → 2");
+        type("2\n\n\n");
+    });
+    DivertForm(station(), main_form()).run();
+    EXPECT_EQ(everything(), after_console);
+
+    dialogs.form("sujung1", [&](QWidget& form) {
+        after_console = changed_at_console(3);
+        dialogs.ok("호기: 2 → 1");
+        click_cell(find<Grid>(&form, "Grid1"), 2, 11);
+        type("0845\n");
+        EXPECT_EQ(everything(), after_console);
+        click(find(&form, "Command1"));
+    });
+    EditableScreen(station(), main_form()).run();
+    EXPECT_EQ(ticket(3, {TIME, CHEK, BNO}), "0840|4|1");
+    EXPECT_EQ(printed(plant, Role::Status), L{});
 }
 
 } // namespace

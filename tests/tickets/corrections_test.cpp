@@ -41,10 +41,10 @@ TEST_P(Corrections, EachLeavesItsStatusAndOnlySomeReachThePlan) {
                  {SwapUnit, {}, "4|호기|사유4|1", "2|10.00|20.00"},
                  {TripOnly, {}, "5|탕수|사유4|1", "2|10.00|20.00"},
                  {Restore, {}, "0|복구|사유4|1", "3|15.00|15.00"}};
-    const Row stale = ticket(2);
+    const Row first = ticket(2);
     for (int step = 0; const auto& each : steps) {
         SCOPED_TRACE(step);
-        correct_ticket(station(), stale, each.correction, each.style, "사유" + QString::number(step++));
+        correct_ticket(station(), ticket(2), each.correction, each.style, "사유" + QString::number(step++));
         EXPECT_EQ(ticket(2, {CHEK, CHEK_CONT, REMK, BNO}), each.ticket);
         EXPECT_EQ(totals(1), each.plan);
     }
@@ -56,7 +56,7 @@ TEST_P(Corrections, EachLeavesItsStatusAndOnlySomeReachThePlan) {
         EXPECT_EQ(ticket(1)[CHEK], 0);
     }
     plant.shipping.execute("DELETE FROM songjang WHERE CONO = 2");
-    EXPECT_EQ(correct_ticket(station(), stale, Delete).refusal, Refusal::TicketGone);
+    EXPECT_EQ(correct_ticket(station(), first, Delete).refusal, Refusal::TicketGone);
 }
 
 TEST_P(Corrections, RetotallingCountsAllButStatusOneAndTakesNullsAsZero) {

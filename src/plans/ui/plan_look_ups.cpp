@@ -43,8 +43,8 @@ void PlanLookUps::attach(TextBox* box, LookUp look_up, bool also_when_empty) {
         if (m_busy) // The look-up itself is taking the focus out of the box.
             return;
         const QScopedValueRollback busy(m_busy, true);
-        (this->*look_up)(how);
-        if (then_move_on && focused_control(box) == box)
+        // After Esc the operator stays in the box, to type the code again.
+        if ((this->*look_up)(how) && then_move_on && focused_control(box) == box)
             focus_neighbour(box);
     };
     box->key_pressed.on(this, [run](KeyPress& press) {
@@ -61,13 +61,16 @@ void PlanLookUps::attach(TextBox* box, LookUp look_up, bool also_when_empty) {
 void PlanLookUps::attach_chooser(TextBox* box, CodeTable table, View& list, const Text& name) {
     const auto run = [=, this, &list] {
         LOOK_CODE = box->string();
-        choose(table, list);
-        box->set_string(current_of(list)[name]);
+        const std::optional<Row> picked = choose(table, list);
+        if (picked)
+            box->set_string((*picked)[name]);
+        return picked.has_value();
     };
     box->double_clicked.on(this, run);
     box->key_pressed.on(this, [=](KeyPress& press) {
-        if (press.key == Qt::Key_Return && box->string().isEmpty())
-            run();
+        // Enter goes on to the next box after a pick; after Esc the operator stays, to type a name.
+        if (press.key == Qt::Key_Return && box->string().isEmpty() && !run())
+            press.taken = true;
     });
 }
 
@@ -79,15 +82,16 @@ std::optional<Row> PlanLookUps::choose(CodeTable table, View& list, const QStrin
     return picked;
 }
 
-void PlanLookUps::customer(How how) {
+bool PlanLookUps::customer(How how) {
     View& customers = m_station.im_ger;
     if (how == ByCode)
         LOOK_CODE = m_boxes.customer_code->string().trimmed();
     if (how == FromList || !locate_only(customers, agrees_with(D11_CODE, LOOK_CODE))) {
-        if (const std::optional<Row> picked = choose(CodeTable::Customers, customers)) {
-            m_boxes.customer_telephone->set_string((*picked)[vrel110::D11_TEL]);
-            m_boxes.customer_remark->set_string((*picked)[vrel110::D11_REMK]);
-        }
+        const std::optional<Row> picked = choose(CodeTable::Customers, customers);
+        if (!picked)
+            return false;
+        m_boxes.customer_telephone->set_string((*picked)[vrel110::D11_TEL]);
+        m_boxes.customer_remark->set_string((*picked)[vrel110::D11_REMK]);
     }
     const Row found = current_of(customers);
     m_boxes.customer_code->set_string(found[D11_CODE]);
@@ -95,16 +99,16 @@ void PlanLookUps::customer(How how) {
     if (OPT.value() != plan_source::alone && found[D11_CODE] != m_last_customer)
         m_boxes.order_number->set_blank();
     m_last_customer = found[D11_CODE];
+    return true;
 }
 
-void PlanLookUps::site(How how) {
+bool PlanLookUps::site(How how) {
     if (OPT.value() == plan_source::order)
-        site_from_order();
-    else if (OPT.value() == plan_source::alone)
-        site_from_list(how);
+        return site_from_order();
+    return OPT.value() != plan_source::alone || site_from_list(how);
 }
 
-void PlanLookUps::site_from_order() {
+bool PlanLookUps::site_from_order() {
     const QString customer_code = m_boxes.customer_code->string();
     // Loading a plan, or any other screen, may have left another customer current.
     m_station.im_ger.locate(equals(D11_CODE, customer_code));
@@ -123,9 +127,10 @@ void PlanLookUps::site_from_order() {
     m_boxes.site_telephone->set_string(found ? (*found)[D16_TELE] : QString());
     mix(ByCode);
     focus(m_boxes.site);
+    return true;
 }
 
-void PlanLookUps::site_from_list(How how) {
+bool PlanLookUps::site_from_list(How how) {
     View &sites = m_station.im_hyun, &customers = m_station.im_ger;
     const QString code = m_boxes.site_code->string(), customer_code = m_boxes.customer_code->string();
     const bool typed = how == ByCode && !code.isEmpty();
@@ -133,8 +138,8 @@ void PlanLookUps::site_from_list(How how) {
         LOOK_CODE = code;
     const auto matches = [&, site = agrees_with(D16_CODE, code), owner = agrees_with(D11_CODE, customer_code)](
                              const Row& row) { return site(row) && (customer_code.isEmpty() || owner(row)); };
-    if (!typed || !locate_only(sites, matches))
-        choose(CodeTable::Sites, sites, customer_code);
+    if ((!typed || !locate_only(sites, matches)) && !choose(CodeTable::Sites, sites, customer_code))
+        return false;
 
     const Row found = current_of(sites);
     if (!found[D11_CODE].isEmpty()) { // No owner would match whichever customer comes first.
@@ -149,17 +154,19 @@ void PlanLookUps::site_from_list(How how) {
     m_boxes.site_telephone->set_string(found[D16_TELE]);
     m_station.zarvo->show_message("주문번호 지움");
     m_boxes.order_number->set_blank();
+    return true;
 }
 
-void PlanLookUps::mix(How how) {
+bool PlanLookUps::mix(How how) {
     View& mixes = m_station.im_baehap;
     LOOK_CODE = m_boxes.mix_code->string().trimmed();
-    if (how == FromList || !locate_only(mixes, agrees_with(D14_CODE, LOOK_CODE)))
-        choose(CodeTable::Mixes, mixes);
+    if ((how == FromList || !locate_only(mixes, agrees_with(D14_CODE, LOOK_CODE))) && !choose(CodeTable::Mixes, mixes))
+        return false;
     const Row found = current_of(mixes);
     m_boxes.mix_code->set_string(found[D14_CODE]);
     m_boxes.mix->set_string(found[D14_NAME]);
     m_boxes.admixture->set_string(found[vrel140::HONHWA]);
+    return true;
 }
 
 } // namespace remicon

@@ -11,7 +11,8 @@ namespace plan_source {
 inline constexpr int order = 1, government_order = 2, alone = 3;
 }
 
-/// Fills the plan panel's boxes from the code tables and the order documents.
+/// Fills the plan panel's boxes from the code tables and the order documents. A chooser left by Esc changes nothing:
+/// the boxes keep what they held, and the carried material codes stay as they were.
 class PlanLookUps : public QObject {
 public:
     /// Attaches itself to the boxes' keys, and lives as long as `panel`.
@@ -22,16 +23,17 @@ public:
 
 private:
     enum How { ByCode, FromList };
-    using LookUp = void (PlanLookUps::*)(How);
+    /// False when a chooser was left without a pick.
+    using LookUp = bool (PlanLookUps::*)(How);
 
     void attach(TextBox* box, LookUp look_up, bool also_when_empty);
     void attach_chooser(TextBox* box, CodeTable table, View& list, const Text& name);
     std::optional<Row> choose(CodeTable table, View& list, const QString& parameter = {});
-    void customer(How how);
-    void site(How how);
-    void site_from_order();
-    void site_from_list(How how);
-    void mix(How how);
+    bool customer(How how);
+    bool site(How how);
+    bool site_from_order();
+    bool site_from_list(How how);
+    bool mix(How how);
 
     Station& m_station;
     QWidget* m_panel;

@@ -41,10 +41,17 @@ bool went_through(QWidget* screen, Refusal refusal) {
     return refusal == Refusal::None;
 }
 
+bool went_through(QWidget* screen, const TicketChange& change) {
+    if (change.refusal != Refusal::ChangedElsewhere)
+        return went_through(screen, change.refusal);
+    tell(screen, refusal_text(change), "확인", Icon::Stop);
+    return false;
+}
+
 TicketChange carry_out(Station& station, QWidget* screen, Row ticket, Correction correction, CorrectionStyle style,
                        const QString& reason) {
     TicketChange change = correct_ticket(station, ticket, correction, style, reason);
-    if (!went_through(screen, change.refusal))
+    if (!went_through(screen, change))
         return change;
     if (correction == Correction::Reprint)
         reprint_ticket(station, change.after);

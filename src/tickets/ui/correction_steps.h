@@ -13,6 +13,8 @@ std::optional<Correction> correction_for(KeyPress& press);
 bool confirm(QWidget* screen, Correction correction);
 /// Tells the operator of a refusal. True when there was none.
 bool went_through(QWidget* screen, Refusal refusal);
+/// The same, saying what another station has changed when that is why.
+bool went_through(QWidget* screen, const TicketChange& change);
 /// Stores the correction; then a reprint is printed, and a modified issue opens the manual-ticket form.
 /// The ticket is a copy because the lists are re-read meanwhile.
 TicketChange carry_out(Station& station, QWidget* screen, Row ticket, Correction correction, CorrectionStyle style = {},

@@ -58,6 +58,10 @@ void DivertForm::confirmation_key(KeyPress& press) {
 void DivertForm::divert() {
     const QString time = ticket_time(m_time->string(), {}, m_station.clock.now().time());
     const Diversion diversion = divert_load(m_station, m_ticket, m_target->whole(), time);
+    if (diversion.refusal == Refusal::ChangedElsewhere) {
+        went_through(this, TicketChange{diversion.refusal, diversion.found, diversion.found, m_ticket});
+        return reject(); // Its boxes show a load that is no longer so.
+    }
     if (!went_through(this, diversion.refusal))
         return focus(m_target);
     m_station.user.attempt([&] {

@@ -102,7 +102,7 @@ void EditableScreen::store(const Row& ticket, const Row& edited, Fields fields, 
         fields = fields + Fields{CHEK, CHEK_CONT};
     }
     const TicketChange change = edit_ticket(m_station, ticket, wanted, fields);
-    if (went_through(this, change.refusal) && change.changed(CONO))
+    if (went_through(this, change) && change.changed(CONO))
         m_tickets.locate_key(m_tickets.key_of(change.after));
 }
 

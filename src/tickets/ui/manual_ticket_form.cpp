@@ -152,8 +152,12 @@ private:
             return;
         if (m_ticket) {
             const TicketChange change = store_modified_issue(m_station, *m_ticket);
-            if (!went_through(this, change.refusal))
+            if (!went_through(this, change)) {
+                // The buffer was loaded from what the other station has replaced: it could only be refused again.
+                if (change.refusal == Refusal::ChangedElsewhere || change.refusal == Refusal::TicketGone)
+                    reject();
                 return;
+            }
             *m_ticket = change.after;
             m_station.chul_song.locate_key(m_station.chul_song.key_of(change.after));
         }

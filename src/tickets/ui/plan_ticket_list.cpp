@@ -192,14 +192,20 @@ void PlanTicketList::reprint_range() {
     if (!ask(this, in_places(from, 3) + " 번 부터" + in_places(to, 3) + " 번 까지\n재발행 하시겠습니까?"))
         return;
     const Rows range = myResult.select([&](const Row& row) { return row.recno >= from && row.recno <= to; });
+    QStringList skipped;
     m_station.user.attempt([&] {
         for (const Row& ticket : range)
             if (const TicketChange change =
                     correct_ticket(m_station, ticket, Correction::Reprint, {.trips_only = true});
                 !change.refused())
                 reprint_ticket(m_station, change.after);
+            else
+                skipped << QString::number(ticket[CONO]);
     });
     grid1_ini();
+    if (!skipped.isEmpty())
+        tell(this, "다른 곳에서 지우거나 고친 송장은 재발행하지 않았습니다: " + skipped.join(", ") + "번", "확인",
+             Icon::Stop);
 }
 
 void PlanTicketList::renumber() {
