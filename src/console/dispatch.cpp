@@ -45,6 +45,10 @@ void Dispatch::start() {
     m_link->open_ports();
 }
 
+QString Dispatch::plan_refusal(int plan) {
+    return plan == 0 ? "예정 번호가 없습니다. 출하할 예정을 고른 뒤 입력하세요." : QString();
+}
+
 QString Dispatch::refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar) {
     if (print < 0 || production < 0 || mortar < 0)
         return "수량은 0보다 작을 수 없습니다.";
@@ -78,8 +82,8 @@ std::optional<OrderId> Dispatch::write_order(Unit& unit, const Row& order, std::
                                           "호기 더이상 입력이 안됨니다. 생산이 끝날때까지 기다리세요.");
         return added;
     }
-    if (Queue::is_free(order)) { // It would leave a gap, and the panel's next report would meet no order.
-        m_station.user.tell("수정하지 못했습니다. 예정 번호가 없습니다.", "확인", Icon::Stop);
+    if (const QString why = plan_refusal(order[ch_ip::code]); !why.isEmpty()) { // A freed slot would leave a gap.
+        m_station.user.tell("수정하지 못했습니다. " + why, "확인", Icon::Stop);
         return std::nullopt;
     }
     const Queue::Rewrite outcome = unit.queue.rewrite(*edited, order);

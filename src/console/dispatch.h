@@ -17,6 +17,9 @@ public:
     Unit& unit(int number) { return m_link->unit(number); }
     Waiting waiting_for(int plan) { return bp생산대기계산(unit(1).queue, unit(2).queue, plan); }
 
+    /// Why an order without a plan cannot be queued: its slot would count as free, so the panel would never get it and
+    /// the next order would take its place. Empty when it has a plan.
+    static QString plan_refusal(int plan);
     /// Why a unit cannot take these quantities; empty when it can.
     static QString refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar);
     /// Queues an order, or rewrites the `edited` one, and sends or tickets it as the link's state asks.

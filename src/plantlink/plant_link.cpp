@@ -102,38 +102,41 @@ void PlantLink::next_load(Unit& unit) {
 /// While a preview or a slow printer held a report up, the panel may have begun the next load as well. A frame would
 /// hand it that load a second time, so only the last of the waiting reports is answered.
 bool PlantLink::has_moved_on(Unit& unit) {
-    if (m_handling) // Into the inbox with whatever the line has delivered meanwhile.
+    Inbox& inbox = inbox_of(unit);
+    if (inbox.handling) // Into the inbox with whatever the line has delivered meanwhile.
         QCoreApplication::sendPostedEvents(&unit.line, QEvent::MetaCall);
-    return std::ranges::any_of(m_inbox, [&](const auto& waiting) {
-        return waiting.first == &unit && takes_first_slot(unit, waiting.second.bytes);
-    });
+    return std::ranges::any_of(inbox.waiting,
+                               [&](const Burst& waiting) { return takes_first_slot(unit, waiting.bytes); });
 }
 
 void PlantLink::OnComm(Unit& unit, const Burst& burst) {
-    m_inbox.emplace_back(&unit, burst);
-    handle_next();
+    inbox_of(unit).waiting.push_back(burst);
+    handle_next(unit);
 }
 
-void PlantLink::handle_next() {
-    if (m_handling || m_inbox.empty()) // A preview inside a report runs the event loop.
+/// A dialog inside a report runs the event loop. The unit's next reports wait for it; the other unit's are handled
+/// meanwhile, which is safe because no dialog opens inside a transaction.
+void PlantLink::handle_next(Unit& unit) {
+    Inbox& inbox = inbox_of(unit);
+    if (inbox.handling || inbox.waiting.empty())
         return;
-    const QScopedValueRollback handling(m_handling, true);
-    const auto [unit, burst] = m_inbox.front();
-    m_inbox.pop_front();
+    const QScopedValueRollback handling(inbox.handling, true);
+    const Burst burst = inbox.waiting.front();
+    inbox.waiting.pop_front();
 
-    guard(this, [&, unit = unit, burst = burst] {
+    guard(this, [&] {
         if (burst.bytes.isEmpty())
-            return log(*unit, (unit->number == 1 ? "event1-0 rcv:" : "event 2-0 rcv:") + unit->last_received + "->");
+            return log(unit, (unit.number == 1 ? "event1-0 rcv:" : "event 2-0 rcv:") + unit.last_received + "->");
         // The panel gets 0.2 s before it hears from us. Counted from the report's arrival, so that the pauses of a
         // noisy line cannot pile up.
         const auto waited = duration_cast<milliseconds>(steady_clock::now() - burst.ended);
         m_station.clock.delay_time(std::max(0ms, 200ms - waited));
-        unit->last_received = burst.bytes;
-        log(*unit, "event " + QByteArray::number(unit->number) + " rcv:" + burst.bytes + "->");
-        handle_report(*unit, burst.bytes);
+        unit.last_received = burst.bytes;
+        log(unit, "event " + QByteArray::number(unit.number) + " rcv:" + burst.bytes + "->");
+        handle_report(unit, burst.bytes);
     });
-    if (!m_inbox.empty())
-        QTimer::singleShot(0, this, [this] { handle_next(); });
+    if (!inbox.waiting.empty())
+        QTimer::singleShot(0, this, [this, &unit] { handle_next(unit); });
 }
 
 void PlantLink::log(const Unit& unit, const QByteArray& text) {

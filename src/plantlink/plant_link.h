@@ -4,6 +4,8 @@
 #include "plantlink/queue.h"
 #include "platform/system/serial_line.h"
 
+#include <algorithm>
+#include <array>
 #include <deque>
 
 namespace remicon {
@@ -33,7 +35,8 @@ struct Unit {
 };
 
 /// The lines to the panels: what is sent, and what each report does to its unit's queue.
-/// Reports are handled one at a time and in order, whatever dialog is open.
+/// Each unit's reports are handled one at a time and in order, whatever dialog is open. While one of them waits for
+/// the dispatcher, only that unit's later reports wait with it: the other unit's truck is being loaded.
 class PlantLink : public QObject {
 public:
     /// What the link needs of the console.
@@ -66,7 +69,9 @@ public:
     void next_load(Unit& unit);
 
     /// Reports are being handled or wait their turn, so the queues lag behind what the panels have done.
-    bool is_behind() const { return m_handling || !m_inbox.empty(); }
+    bool is_behind() const {
+        return std::ranges::any_of(m_inboxes, [](const Inbox& each) { return each.handling || !each.waiting.empty(); });
+    }
 
     /// A receive event; no bytes is an event with nothing waiting.
     void OnComm(Unit& unit, const Burst& burst);
@@ -74,7 +79,13 @@ public:
     void handle_report(Unit& unit, const QByteArray& report);
 
 private:
-    void handle_next();
+    struct Inbox {
+        std::deque<Burst> waiting;
+        bool handling = false;
+    };
+    Inbox& inbox_of(const Unit& unit) { return m_inboxes[unit.number - 1]; }
+
+    void handle_next(Unit& unit);
     bool has_moved_on(Unit& unit);
     void log(const Unit& unit, const QByteArray& text);
     void bp_comm1(const QByteArray& report);
@@ -86,8 +97,7 @@ private:
     Host& m_host;
     Unit m_first, m_second;
     int m_selected = 1;
-    std::deque<std::pair<Unit*, Burst>> m_inbox;
-    bool m_handling = false;
+    std::array<Inbox, 2> m_inboxes;
 };
 
 } // namespace remicon

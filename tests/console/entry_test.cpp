@@ -81,6 +81,27 @@ TEST_F(Console, BadEntriesAreRefusedAndKeepWhatWasTyped) {
     EXPECT_EQ(box("Text35"), "김기사");
 }
 
+TEST_F(Console, AnOrderWithoutAPlanIsRefusedBeforeTheQuestion) {
+    plant.shipping.execute("UPDATE yejung SET STA_TIME = '2' WHERE CODE = 3");
+    start();
+    for (const bool link_on : {true, false}) {
+        ASSERT_EQ(form()->dispatch().unit(1).on, link_on);
+        click_cell(plans(), 2, PlanGrid::No); // The finished plan, last in the grid, proposes nothing.
+        type_into(form(), "Text22", "34\n");
+        type_into(form(), "Text20", "6\n");
+        type_into(form(), "Text21", "6\n");
+        const L typed = entry() + L{box("Text22"), box("Text35")};
+        EXPECT_EQ(typed.mid(1), (L{"", "6.00", "6.00", "", "1234", "김기사"}));
+        dialogs.ok("예정 번호가 없습니다");
+        type_into(form(), "Text23", "\n");
+        EXPECT_TRUE(dialogs.all_seen());
+        EXPECT_EQ((entry() + L{box("Text22"), box("Text35")}), typed);
+        EXPECT_EQ((L{queued().join(u','), panel->unread(), tickets().join(u',')}), (L{"", "", ""}));
+        click(find(form(), "Optiongroup1"));
+        panel->unread();
+    }
+}
+
 TEST_F(Console, OnlyTheFirstThreeSlotsAreSentAndTheEleventhOrderIsRefused) {
     start();
     for (int count = 0; count < 11; ++count)
@@ -193,7 +214,7 @@ TEST_F(Console, AnEditNeverLeavesThePanelWithAnOrderThatTheQueueHasLost) {
     click_cell(list(), 0, 0, Click::Right);
     type_into(form(), "Text8", "9\n");
     type_into(form(), "Text22", "56\n");
-    dialogs.yes("1번 판넬로").ok("예정 번호가 없습니다");
+    dialogs.ok("예정 번호가 없습니다");
     type_into(form(), "Text23", "\n");
     EXPECT_EQ(queued(), L{"5678"});
 }

@@ -68,6 +68,32 @@ TEST_P(SecondUnit, ALoadGoesFromItsRowToItsTicketWhileUnit1ReportsToo) {
     EXPECT_EQ(tickets().size(), 2);
 }
 
+TEST_P(SecondUnit, AQuestionOfOneUnitHoldsUpOnlyThatUnitsReports) {
+    start_with_its_row();
+    enter_second("1", "90");
+    second.frame(frame_size);
+    click_cell(plans(), 0, PlanGrid::No);
+    enter_order("34");
+    enter_order("56");
+    panel->frame(2 * 136);
+
+    dialogs.ok(greeting, [&](QMessageBox&) {
+        second.send("BN", 0); // The same load again, then its end.
+        panel->send(TestPanel::status(1, 2, '1'), 0);
+        EXPECT_EQ(panel->frame().mid(20, 4), "5678") << "unit 1's next load, before the greeting is answered";
+        EXPECT_EQ(tickets({CONO, CNO, BNO}), L{"1|1234|1"});
+        EXPECT_EQ(printed(plant), L{"song10"});
+        EXPECT_EQ(queued(1) + queued(2), (L{"5678", "9012"}));
+    });
+    second.report("B");
+    EXPECT_TRUE(wait_until([&] { return queued(2).isEmpty(); })) << "unit 2's own report waited its turn";
+    EXPECT_EQ(tickets({CONO, CNO, BNO}), (L{"1|1234|1", "2|9012|2"}));
+
+    panel->start_load();
+    EXPECT_EQ(tickets({CONO, CNO, BNO}), (L{"1|1234|1", "2|9012|2", "3|5678|1"})) << "no load has two tickets";
+    EXPECT_EQ(printed(plant), (L{"song10", "song20", "song10"}));
+}
+
 TEST_P(SecondUnit, ALoadWithoutATicketIsNamedOnceAndItsOrderLeavesAtTheEnd) {
     start_with_its_row();
     enter_second("1", "34");

@@ -222,6 +222,8 @@ QString EntryRow::refusal() const {
     if (const QString time = load_time->string().trimmed();
         !time.contains(u'-') && byte_width(time) > ch_ip::time.width())
         return "시간은 0930처럼 네 자리로 입력하세요.";
+    if (const QString why = Dispatch::plan_refusal(plan_number->whole()); !why.isEmpty())
+        return why;
     return Dispatch::refusal(m_unit, print_quantity->number(), production_quantity->number(),
                              m_mortar_quantity->number());
 }
