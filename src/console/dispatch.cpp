@@ -27,6 +27,34 @@ QString left_over_text(const Queue& queue, const std::vector<int>& unprinted) {
     return {};
 }
 
+QString load_of(const Row& slot) {
+    return QString("예정 %1번, 차량 %2, %3㎥")
+        .arg(slot[ch_ip::code])
+        .arg(slot[ch_ip::cno], slot[ch_ip::s_lube].text(2));
+}
+
+QString job_of(const Row& slot) {
+    return slot[ch_ip::saho] + " / " + slot[ch_ip::hyun];
+}
+
+/// How the job that an order was queued for differs from what its plan number stands for now.
+QString other_job(const Station& station, const Row& slot, const IssueResult& result) {
+    if (result.outcome != IssueResult::NoPlan && result.outcome != IssueResult::OtherJob)
+        return {};
+    const QDate queued_on = slot[ch_ip::s_date];
+    QString text = queued_on.isValid() && queued_on != station.yydate
+                       ? QString("%1 작업인데 보고 있는 날짜가 %2입니다")
+                             .arg(queued_on.toString("yyyy.MM.dd"), station.yydate.toString("yyyy.MM.dd"))
+                       : QString();
+    if (result.outcome == IssueResult::OtherJob) {
+        const Row& plan = *result.plan;
+        text += (text.isEmpty() ? "" : ", ") +
+                QString("%1 예정 %2번은 ").arg(plan[yejung::DATE].toString("yyyy.MM.dd")).arg(plan[yejung::CODE]) +
+                (text.isEmpty() ? "지금 다른 작업입니다: " : "") + plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
+    }
+    return text;
+}
+
 } // namespace
 
 Dispatch::Dispatch(Station& station, QObject* parent)
@@ -36,11 +64,12 @@ Dispatch::Dispatch(Station& station, QObject* parent)
 void Dispatch::start() {
     for (Unit* each : {&unit(1), &unit(2)})
         m_station.user.attempt([&] {
-            const std::vector<int> unprinted = settle_interrupted_issues(m_station, each->queue);
-            if (const QString text = left_over_text(each->queue, unprinted); !text.isEmpty()) {
+            const Settled settled = settle_interrupted_issues(m_station, *each);
+            if (const QString text = left_over_text(each->queue, settled.unprinted); !text.isEmpty()) {
                 m_station.zarvo->show_message(each->says(text));
                 editlog(m_station, to_codepage(each->says(text)));
             }
+            tell_settled(*each, {{}, settled.held, settled.held_failure});
         });
     m_link->open_ports();
 }
@@ -74,7 +103,11 @@ void Dispatch::송장등록(Unit& unit, const Row& order, std::optional<OrderId>
         m_link->data_send(unit);
 }
 
-std::optional<OrderId> Dispatch::write_order(Unit& unit, const Row& order, std::optional<OrderId> edited) {
+std::optional<OrderId> Dispatch::write_order(Unit& unit, const Row& entered, std::optional<OrderId> edited) {
+    // Its plan number means the plan of this day, and the issue will hold it to that.
+    Row order = Row(entered).set(ch_ip::s_date, m_station.yydate);
+    if (const int number = edited ? unit.queue.slot_of(*edited) : 0; number && unit.queue.slot(number)[ch_ip::cono])
+        order.copy(unit.queue.slot(number), {ch_ip::s_date}); // The day of a ticket that the server may hold.
     if (!edited) {
         const std::optional<OrderId> added = unit.queue.add(order);
         if (!added)
@@ -179,6 +212,7 @@ void Dispatch::prt_chk(Unit& unit) {
 
 IssueResult Dispatch::issue(Unit& unit, OrderId order) {
     const IssueResult result = issue_ticket(m_station, unit, order, [&](const QString& text) { say(unit, text); });
+    tell_settled(unit, result.settled);
     if (result.print_failed)
         m_station.zarvo->show_message(unit.says(
             QString("송장 %1번 인쇄실패. 저장은 되었으니 재발행하세요.").arg((*result.ticket)[songjang::CONO])));
@@ -186,6 +220,7 @@ IssueResult Dispatch::issue(Unit& unit, OrderId order) {
 }
 
 bool Dispatch::issue_now(Unit& unit, OrderId order) {
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     const IssueResult result = issue(unit, order);
     if (result.outcome == IssueResult::Issued && !result.print_failed) {
         say(unit, "총계 정리중 입니다.");
@@ -195,10 +230,14 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
     } else if (result.outcome == IssueResult::NoPlan && unit.number == 2) { // Its own status line is hidden.
         m_station.zarvo->show_message(unit.says("송장 발행실패.   확인요."));
     }
+    if (result.outcome == IssueResult::OtherJob)
+        report_missing_ticket(unit, slot, other_job(m_station, slot, result));
+    else if (result.outcome == IssueResult::MaybeStored) // It stays queued, and the next start settles it.
+        report_unsettled_ticket(unit, unit.queue.slot(unit.queue.slot_of(order)));
     // Later, too: the slot must leave the queue before a dialog lets the panel's next report in.
     for (const Error& failure : result.failures)
         m_notices->post(failure);
-    return result.outcome != IssueResult::NotStored;
+    return result.outcome != IssueResult::NotStored && result.outcome != IssueResult::MaybeStored;
 }
 
 void Dispatch::load_started(Unit& unit, OrderId order) {
@@ -206,25 +245,77 @@ void Dispatch::load_started(Unit& unit, OrderId order) {
         return;
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     const IssueResult result = issue(unit, order);
-    const bool has_no_ticket = result.outcome == IssueResult::NoPlan || result.outcome == IssueResult::NotStored;
-    if (has_no_ticket)
-        report_missing_ticket(unit, slot);
+    const bool has_no_ticket = result.outcome == IssueResult::NoPlan || result.outcome == IssueResult::NotStored ||
+                               result.outcome == IssueResult::OtherJob;
+    if (result.outcome == IssueResult::MaybeStored) {
+        // The order leaves the queue with the panel's report: it is held, with its ticket number, until the server
+        // can say whether that ticket is there.
+        const Row held = unit.queue.slot(unit.queue.slot_of(order));
+        if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, held); }))
+            m_notices->post(*error);
+        report_unsettled_ticket(unit, held);
+    } else if (has_no_ticket)
+        report_missing_ticket(unit, slot, other_job(m_station, slot, result));
     else if (!result.print_failed) // In place of the issue's progress texts.
         m_station.zarvo->show_message(QString::number(unit.batch_count) + "배치 계량중!");
     for (const Error& failure : result.failures)
         m_notices->post(failure);
 }
 
-void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot) {
-    const QString load =
-        QString("예정 %1번, 차량 %2, %3㎥").arg(slot[ch_ip::code]).arg(slot[ch_ip::cno], slot[ch_ip::s_lube].text(2));
-    const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load;
+void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot, const QString& why) {
+    const QString load = load_of(slot);
+    const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);
     m_station.zarvo->show_message(text);
     editlog(m_station, to_codepage(text));
-    m_notices->post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" +
-                        slot[ch_ip::saho] + " / " + slot[ch_ip::hyun] +
+    m_notices->post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
+                        (why.isEmpty() ? "" : "\n\n" + why + ".") +
                         "\n\n원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다.",
                     "송장 없음");
+}
+
+void Dispatch::report_unsettled_ticket(const Unit& unit, const Row& slot) {
+    const int ticket = slot[ch_ip::cono];
+    const QString text = unit.says(QString("송장 %1번 저장 확인 안 됨: ").arg(ticket)) + load_of(slot) +
+                         ". 저장되었을 수 있으니 다시 입력하기 전에 전체송장에서 확인하세요.";
+    m_station.zarvo->show_message(text);
+    editlog(m_station, to_codepage(text));
+    m_notices->post(
+        unit.title() +
+            QString("에서 생산 중인 차의 송장 %1번을 저장하는 중에 서버와의 연결이 끊어져, 저장되었는지 알 수 "
+                    "없습니다.\n\n")
+                .arg(ticket) +
+            load_of(slot) + "\n" + job_of(slot) +
+            QString("\n\n저장되었을 수 있으니 다시 입력하기 전에 전체송장에서 송장 %1번을 확인하세요. 프로그램을 다시 "
+                    "시작하면 저장되었는지 확인합니다.")
+                .arg(ticket),
+        "송장 확인");
+}
+
+void Dispatch::tell_settled(const Unit& unit, const Settled& settled) {
+    for (const int ticket : settled.unprinted) {
+        const QString text =
+            unit.says(QString("송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요.").arg(ticket));
+        m_station.zarvo->show_message(text);
+        editlog(m_station, to_codepage(text));
+    }
+    for (const auto& [slot, stored] : settled.held) {
+        const int ticket = slot[ch_ip::cono];
+        if (!stored) {
+            report_missing_ticket(unit, slot, QString("송장 %1번은 저장되지 않았습니다").arg(ticket));
+            continue;
+        }
+        const QString text = unit.says(QString("송장 %1번은 저장되어 있습니다: ").arg(ticket)) + load_of(slot) +
+                             ". 인쇄되지 않았으니 전체송장에서 재발행하세요.";
+        m_station.zarvo->show_message(text);
+        editlog(m_station, to_codepage(text));
+        m_notices->post(QString("저장되었는지 알 수 없던 송장 %1번은 저장되어 있습니다.\n\n").arg(ticket) +
+                            load_of(slot) + "\n" + job_of(slot) +
+                            "\n\n인쇄되지 않았으니 전체송장에서 재발행하세요. 그사이 다시 입력해 송장이 또 "
+                            "나왔다면 하나를 삭제하세요.",
+                        "송장 확인");
+    }
+    if (settled.held_failure)
+        m_notices->post(*settled.held_failure);
 }
 
 void Dispatch::say(const Unit& unit, const QString& text) {

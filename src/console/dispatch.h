@@ -34,7 +34,7 @@ public:
     void prt_chk(Unit& unit);
 
     /// Only queues or rewrites. Nothing when that was refused; the dispatcher has been told why.
-    std::optional<OrderId> write_order(Unit& unit, const Row& order, std::optional<OrderId> edited);
+    std::optional<OrderId> write_order(Unit& unit, const Row& entered, std::optional<OrderId> edited);
     /// With the link off: asks whether to issue the ticket, and then takes the order and its mortar off the queue.
     void offer_ticket(Unit& unit, OrderId order);
     /// Issues a ticket for the dispatcher, who is shown the outcome and any failure. True unless it was not stored.
@@ -51,7 +51,12 @@ private:
     void show_status(const Unit& unit, const QString& text) override;
     void send_or_issue(Unit& unit, OrderId order);
     IssueResult issue(Unit& unit, OrderId order);
-    void report_missing_ticket(const Unit& unit, const Row& slot);
+    /// `why` says more, when there is more to say.
+    void report_missing_ticket(const Unit& unit, const Row& slot, const QString& why = {});
+    /// The commit of the slot's ticket went out, and its answer was lost.
+    void report_unsettled_ticket(const Unit& unit, const Row& slot);
+    /// What settling interrupted issues found out.
+    void tell_settled(const Unit& unit, const Settled& settled);
 
     Station& m_station;
     PlantLink* m_link;

@@ -20,7 +20,7 @@ void chul_ip(Operator& user, Queue& queue, const Row& plan, int slot) {
     queue.change([&](Queue::Slots& all) {
         const QString mix = plan[yejung::BHAP] + left_bytes(plan[yejung::HONHWA], 9);
         Row& order = all.at(slot - 1).row.copy(plan, {code, saho, hyun, bcode});
-        order.set(type, mix).set(t_type, mix).set(t_bcode, order[bcode]).set(chk, 0);
+        order.set(type, mix).set(t_type, mix).set(t_bcode, order[bcode]).set(chk, 0).set(s_date, plan[yejung::DATE]);
         // An overshipped plan would give a negative load, which no frame can carry.
         order.set(lube, std::max<Decimal>(0, std::min(remaining, truck_load) - order[mollube]));
         if (order[moltal] != "0" && slot < Queue::slot_count && Queue::is_free(all[slot].row)) {

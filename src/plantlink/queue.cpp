@@ -9,8 +9,8 @@ using namespace ch_ip;
 
 /// What an entry writes; the rest of a slot is the issue's.
 const Fields& entered_fields() {
-    static const Fields fields{code,        saho, hyun,    cno,    name,   bcode,   type,   lube,   s_lube,
-                               ch_ip::time, bno,  t_bcode, t_type, moltal, m_bcode, m_bhap, mollube};
+    static const Fields fields{code,        saho, hyun,    cno,    name,   bcode,   type,   lube,    s_lube,
+                               ch_ip::time, bno,  t_bcode, t_type, moltal, m_bcode, m_bhap, mollube, s_date};
     return fields;
 }
 
@@ -27,6 +27,16 @@ Row storable(Row row) {
 Queue::Queue(LocalTable& table) : m_table(table) {
     for (int position = 0; position < slot_count; ++position)
         m_slots.push_back(new_slot(position < table.size() ? blank().copy_shared(table.at(position)) : blank()));
+}
+
+bool Queue::is_queued_for(const Row& slot, const Row& plan) {
+    // Cut and cleaned as the entry stored them.
+    const Row job = storable(Row(slot.structure())
+                                 .set(saho, plan[yejung::SAHO].trimmed())
+                                 .set(hyun, plan[yejung::HYUN].trimmed())
+                                 .set(s_date, plan[yejung::DATE]));
+    const bool same_day = !slot[s_date].isValid() || slot[s_date] == job[s_date]; // Queued before days were kept.
+    return same_day && slot[saho].trimmed() == job[saho] && slot[hyun].trimmed() == job[hyun];
 }
 
 int Queue::slot_of(OrderId order) const {

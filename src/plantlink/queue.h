@@ -27,6 +27,10 @@ public:
     static bool is_free(const Row& slot) { return slot[ch_ip::code] == 0; }
     static bool is_issued(const Row& slot) { return slot[ch_ip::s_prt] == 1; }
     Row blank() const { return Row(ch_ip::file(1).structure); }
+    /// Whether a plan is still the job that an order was queued for: of the day that it was queued on, with the
+    /// customer and site whose names the slot holds. A deleted plan's number is given again, and every day has its
+    /// own numbers. The mix may differ on purpose.
+    static bool is_queued_for(const Row& slot, const Row& plan);
 
     /// Slots count from 1.
     const Row& slot(int number) const { return m_slots.at(number - 1).row; }

@@ -50,8 +50,10 @@ inline constexpr Number s_prt{"s_prt", 1}; ///< 1 once its ticket is issued.
 inline constexpr Number cono{"cono", 4};
 inline constexpr Number slmp{"slmp", 2};
 inline constexpr Number chk{"chk", 1};
-inline constexpr Date s_date{"s_date"}; ///< The day of the ticket `cono`.
+inline constexpr Date s_date{"s_date"}; ///< The working day that the order was queued on, and so its ticket's day.
 LocalFile file(int unit);
+/// Orders that left the queue while nobody could tell whether their ticket had been stored: the slots as they were.
+LocalFile held(int unit);
 } // namespace ch_ip
 
 /// The ticket header: one record.

@@ -35,14 +35,18 @@ Row ticket_for(const Row& plan, const Row& slot, int unit) {
     return unit == 1 ? ticket.set(법인코드, "1").set(공장코드, "1") : ticket;
 }
 
-/// Nothing when the day has no such plan.
-std::optional<Stored> store(Station& station, Unit& unit, OrderId order) {
+struct Attempt {
+    std::optional<Row> plan;      ///< The working day's plan of the slot's number.
+    std::optional<Stored> stored; ///< Nothing when there is no such plan, or it is another job.
+};
+
+Attempt store(Station& station, Unit& unit, OrderId order) {
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     const QTime now = station.clock.now().time();
-    return transact(station.nhnd, [&](Transaction& tx) -> std::optional<Stored> {
+    return transact(station.nhnd, [&](Transaction& tx) -> Attempt {
         const std::optional<Row> before = lock_plan(tx, station.yydate, slot[ch_ip::code]);
-        if (!before)
-            return std::nullopt;
+        if (!before || !Queue::is_queued_for(slot, *before))
+            return {before, std::nullopt};
         Row plan = with_trips(*before, 1, slot[ch_ip::s_lube]).set(yejung::F_CARNO, slot[ch_ip::cno]);
         plan.set(yejung::F_TIME, ticket_time(slot[ch_ip::time], plan[yejung::SPC_TIME], now));
         tx->update(yejung::table(), *before, plan);
@@ -52,7 +56,7 @@ std::optional<Stored> store(Station& station, Unit& unit, OrderId order) {
         const Stored stored{ticket, previous_truck(station.nhnd, ticket)};
         unit.queue.update(order,
                           [&](Row& row) { row.set(ch_ip::cono, ticket[CONO]).set(ch_ip::s_date, ticket[DATE]); });
-        return stored;
+        return {before, stored};
     });
 }
 
@@ -82,6 +86,8 @@ public:
         } else if (m_result.outcome == IssueResult::Issued) {
             print();
             update_main_form();
+        } else if (m_result.outcome == IssueResult::MaybeStored) {
+            m_say(m_unit.says("송장 저장 확인 안 됨."));
         } else if (m_result.outcome != IssueResult::NothingToIssue) {
             m_say(m_unit.says("송장 발행실패.   확인요."));
         }
@@ -97,15 +103,23 @@ private:
         if (slot()[ch_ip::s_lube].is_zero() && (m_unit.number == 1 || slot()[ch_ip::mollube].is_zero()) &&
             !Queue::is_issued(slot()))
             return IssueResult::NothingToIssue;
-        if (!step([&] { settle_interrupted_issues(m_station, m_unit.queue); }))
-            return IssueResult::NotStored;
+        if (!step([&] { m_result.settled = settle_interrupted_issues(m_station, m_unit); }))
+            return unsettled() ? IssueResult::MaybeStored : IssueResult::NotStored;
         if (Queue::is_issued(slot()))
             return IssueResult::AlreadyIssued;
 
-        if (!step([&] { m_stored = store(m_station, m_unit, m_order); }) && !went_through())
-            return IssueResult::NotStored;
-        if (!m_stored)
+        Attempt attempt;
+        if (!step([&] { attempt = store(m_station, m_unit, m_order); })) {
+            if (!went_through())
+                return unsettled() ? IssueResult::MaybeStored : IssueResult::NotStored;
+        } else if (!attempt.plan) {
             return IssueResult::NoPlan;
+        } else if (!attempt.stored) {
+            m_result.plan = attempt.plan;
+            return IssueResult::OtherJob;
+        } else {
+            m_stored = attempt.stored;
+        }
         m_result.ticket = m_stored->ticket;
         step([&] { m_unit.queue.update(m_order, [](Row& row) { row.set(ch_ip::s_prt, 1); }); });
         return IssueResult::Issued;
@@ -114,12 +128,19 @@ private:
     /// A commit can fail on its way back, after the server has carried it out.
     bool went_through() {
         failure_of([&] {
-            if (const std::optional<Row> ticket = slot()[ch_ip::cono] ? ticket_of(m_station, slot()) : std::nullopt)
+            if (slot()[ch_ip::cono] == 0)
+                return;
+            if (const std::optional<Row> ticket = ticket_of(m_station, slot()))
                 m_stored = {*ticket, previous_truck(m_station.nhnd, *ticket)};
             else
-                settle_interrupted_issues(m_station, m_unit.queue);
+                m_unit.queue.update(m_order, [](Row& row) { row.set(ch_ip::cono, 0); });
         });
         return m_stored.has_value();
+    }
+
+    /// The slot has a ticket number that the server could not confirm or deny.
+    bool unsettled() const {
+        return m_unit.queue.slot_of(m_order) != 0 && slot()[ch_ip::cono] != 0 && !Queue::is_issued(slot());
     }
 
     void print() {
@@ -174,19 +195,52 @@ IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std:
     return Issue(station, unit, order, say).run();
 }
 
-std::vector<int> settle_interrupted_issues(Station& station, Queue& queue) {
-    std::vector<int> stored;
-    for (const auto& [id, slot] : Queue::Slots(queue.all())) {
+Settled settle_interrupted_issues(Station& station, Unit& unit) {
+    Settled settled;
+    const LocalFile file = ch_ip::held(unit.number);
+    std::optional<LocalTable> held;
+    Rows left;
+    settled.held_failure = failure_of([&] {
+        if (!station.folder.exists(file.path))
+            return;
+        held.emplace(station.path_of(file));
+        held->require(file.structure);
+        // A held order may not have left its queue yet, and then its slot tells.
+        for (const Row& slot : held->select())
+            if (std::ranges::none_of(unit.queue.all(), [&](const Queue::Slot& each) {
+                    return each.row[ch_ip::cono] == slot[ch_ip::cono] && each.row[ch_ip::s_date] == slot[ch_ip::s_date];
+                }))
+                left.push_back(slot);
+    });
+
+    for (const auto& [id, slot] : Queue::Slots(unit.queue.all())) {
         if (slot[ch_ip::cono] == 0 || Queue::is_issued(slot))
             continue;
         const bool was_stored = ticket_of(station, slot).has_value();
-        queue.update(id, [&](Row& row) {
-            was_stored ? row.set(ch_ip::s_prt, 1) : row.set(ch_ip::cono, 0).set(ch_ip::s_date, {});
-        });
+        unit.queue.update(id, [&](Row& row) { was_stored ? row.set(ch_ip::s_prt, 1) : row.set(ch_ip::cono, 0); });
         if (was_stored)
-            stored.push_back(slot[ch_ip::cono]);
+            settled.unprinted.push_back(slot[ch_ip::cono]);
     }
-    return stored;
+
+    if (!held || held->size() == 0)
+        return settled;
+    settled.held_failure = failure_of([&] {
+        std::vector<HeldOrder> told;
+        for (const Row& slot : left)
+            told.push_back({slot, ticket_of(station, slot).has_value()});
+        held->rewrite({}); // Only once all of them are known.
+        settled.held = std::move(told);
+    });
+    return settled;
+}
+
+void hold_order(Station& station, const Unit& unit, const Row& slot) {
+    const LocalFile file = ch_ip::held(unit.number);
+    if (!station.folder.exists(file.path))
+        return LocalTable::create(station.path_of(file), file.structure, {slot});
+    LocalTable held(station.path_of(file));
+    held.require(file.structure);
+    held.append_all({slot});
 }
 
 QString ticket_time(const QString& slot_time, const QString& interval, QTime now) {

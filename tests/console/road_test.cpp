@@ -1,4 +1,6 @@
 #include "console_desk.h"
+#include "plans/plan_rules.h"
+#include "plans/plan_store.h"
 #include "platform/text/codepage.h"
 
 #include <QProcess>
@@ -86,6 +88,71 @@ TEST_P(Road, WhicheverStatementFailsThereIsAWholeTicketOrTheDispatcherIsTold) {
             break;
     }
     EXPECT_GE(lost, 5);
+}
+
+class Jobs : public OnBothDatabases {};
+ON_BOTH_DATABASES(Jobs);
+
+// A plan is known by its day and number, and a deleted plan's number is given to the next one.
+TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
+    const auto reuse_plan_1 = [](ConsoleDesk& desk) {
+        {
+            Running<> office(desk.plant, Role::Status);
+            delete_plan(office.station(), desk.plant.shipping.fetch(yejung::table(), "CODE = 1").front());
+            Row entered(yejung::table().structure);
+            entered.set(yejung::SAHO, "가람토건").set(yejung::HYUN, "물류센터").set(yejung::BCODE, "2001");
+            EXPECT_EQ(store_new_plan(office.station(), entered.set(yejung::YE, 20)).value()[yejung::CODE], 1);
+        }
+        desk.form()->window()->activateWindow();
+    };
+    const struct {
+        const char* fault;
+        bool from_the_panel;
+        std::function<void(ConsoleDesk&)> make;
+        const char* other_job;
+    } cases[] = {
+        {"the office gives plan 1's number to another job", true, reuse_plan_1,
+         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터"},
+        {"the same, between the row and its Enter, with no production", false, reuse_plan_1,
+         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터"},
+        // The day before had a plan 1 of the same customer and site.
+        {"the dispatcher looks at the day before", true,
+         [](ConsoleDesk& desk) { type_into(desk.form(), "txtWorkDate", "20260304\n"); },
+         "2026.03.05 작업인데 보고 있는 날짜가 2026.03.04입니다, 2026.03.04 예정 1번은 한울건설 / SITE A"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.fault);
+        ConsoleDesk desk(GetParam());
+        desk.plant.shipping.execute("DELETE FROM yejung WHERE CODE > 1");
+        desk.plant.shipping.execute("INSERT INTO yejung (DATE, CODE, SCODE, SAHO, HCODE, HYUN, BCODE, YE, JAN) VALUES "
+                                    "('2026-03-04', 1, '100001', '한울건설', '0001', 'SITE A', '1001', 12, 12)");
+        desk.start();
+        const auto expect_notice = [&] {
+            desk.dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A",
+                            [&](QMessageBox& notice) { EXPECT_THAT(notice.text(), Says(each.other_job)); });
+        };
+        if (each.from_the_panel) {
+            desk.enter_order("34");
+            desk.enter_order("56");
+            each.make(desk);
+            expect_notice();
+            desk.panel->unread();
+            desk.panel->start_load();
+            EXPECT_EQ(desk.panel->frame().mid(20, 4), "5678");
+        } else {
+            type_into(desk.form(), "Text21", "0\n34\n");
+            each.make(desk);
+            desk.dialogs.yes("1번 판넬로");
+            expect_notice();
+            type_into(desk.form(), "Text23", "\n");
+        }
+        EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+        EXPECT_EQ(desk.tickets(), L{});
+        EXPECT_EQ(lines_of(desk.plant.shipping.fetch(yejung::table(), "NUGE > 0 OR CH <> 0"), {yejung::CODE}), L{});
+        EXPECT_EQ(desk.queued(), each.from_the_panel ? L{"5678"} : L{});
+        EXPECT_THAT(day_log(desk.plant),
+                    Says(to_codepage(QString("송장 없음: 예정 1번, 차량 1234, 6.00㎥ - ") + each.other_job)));
+    }
 }
 
 class Reports : public testing::Test, public ConsoleDesk {};

@@ -172,6 +172,8 @@ TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {
     const auto load = [&](const char* truck, Decimal print, Decimal mortar) {
         queue.add(queue.blank()
                       .set(ch_ip::code, 1)
+                      .set(ch_ip::saho, "한울건설")
+                      .set(ch_ip::hyun, "SITE A")
                       .set(ch_ip::cno, truck)
                       .set(ch_ip::bno, "2")
                       .set(ch_ip::s_lube, print)
