@@ -7,7 +7,6 @@ namespace remicon {
 namespace {
 
 using namespace 차량일운행;
-using namespace std::chrono_literals;
 
 constexpr Number trips{"trips", 9};
 
@@ -67,18 +66,6 @@ bool step_count(Station& station, const QString& truck, const Number& field, int
 }
 
 } // namespace
-
-bool keep_trying(Station& station, const std::function<void()>& step) {
-    const auto started = station.clock.steady();
-    while (failure_of(step)) {
-        const auto elapsed = station.clock.steady() - started;
-        if (elapsed >= 3s)
-            return false;
-        station.user.set_caption(pad_left(Decimal::hundredths(elapsed.count() / 10).text(2), 10));
-        station.clock.delay_time(100ms);
-    }
-    return true;
-}
 
 void 차량운행현황(Station& station) {
     station.user.set_caption("차량 자료 복사중 ...");
