@@ -281,8 +281,10 @@ TEST_F(Console, APlanChangesStateAndIsDeletedWithItsTicketsOrNotAtAll) {
     click(find(form(), "finish"));
     EXPECT_EQ(shown_rows(plans(), {0}), (L{"2", "3", "1"}));
     EXPECT_EQ(box("Text8"), "2");
+    type_into(form(), "Text22", "A1");
     click_cell(plans(), 2, PlanGrid::No, Click::Right);
-    EXPECT_EQ(box("Text16"), "") << "a finished plan proposes nothing";
+    EXPECT_EQ(entry(), (L{"", "", "", "", ""})) << "a finished plan proposes nothing, not even 0";
+    EXPECT_EQ(box("Text22"), "A1");
 
     const QString question = "예정( 1)을 삭제합니까?", shipped = "출하량이 있습니다.삭제하시겠습니까?";
     {

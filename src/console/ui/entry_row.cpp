@@ -114,10 +114,13 @@ void EntryRow::connect_boxes() {
 
 void EntryRow::take_plan(const Row& plan) {
     end_edit();
-    if (is_finished(plan))
+    if (is_finished(plan)) {
         clear_order();
-    else
+        for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
+            proposal->set_empty(); // Not even a 0: nothing is proposed.
+    } else {
         fill(plan, propose_for_chosen(plan, m_dispatch.waiting_for(plan[yejung::CODE])));
+    }
 }
 
 void EntryRow::take_typed_plan() {
