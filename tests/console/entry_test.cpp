@@ -327,9 +327,19 @@ TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
     EXPECT_EQ(shown_rows(trips), (L{"1234|교대|1|1|0|0|0", "1234|김기사|2|3|0|0|0", "5678|박기사|2|2|1|2|0"}));
 
     enter_order("90");
+    const QString dispatcher_at = focused();
     panel->start_load();
     EXPECT_EQ(shown_rows(trips).last(), "9012|최기사|1|2|1|1|0");
     EXPECT_EQ(shown(vehicles, "text1"), "운행: 4대");
+    EXPECT_EQ((L{shown(vehicles, "text18"), focused()}), (L{"1234", dispatcher_at}))
+        << "the step shows the first row and leaves the keyboard alone";
+    enter_order("90");
+    click_cell(trips, 2, 0);
+    panel->start_load();
+    EXPECT_EQ(shown_rows(trips).last(), "9012|최기사|2|3|1|1|0");
+    EXPECT_EQ((L{shown(vehicles, "text18"), focused(), QString::number(trips->currentIndex().row())}),
+              (L{"5678", "grid2", "2"}))
+        << "nothing moves under a dispatcher who works in the panel";
 
     click_cell(trips, 1, 0);
     dialogs.form("car_disp1", [&](QWidget& sites) {

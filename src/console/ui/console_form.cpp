@@ -190,6 +190,10 @@ void ConsoleForm::rebuild_vehicles() {
     m_vehicles->init();
 }
 
+void ConsoleForm::show_first_vehicle() {
+    m_vehicles->show_first();
+}
+
 void ConsoleForm::set_busy(bool busy) {
     m_dispatch->unit(1).binsong = m_dispatch->unit(2).binsong = busy;
 }
