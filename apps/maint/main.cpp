@@ -11,12 +11,26 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QRegularExpression>
 
 #include <iostream>
 
 namespace remicon {
 namespace {
+
+/// What the chooser of `edit0` stands on, since no station runs here: a main form that shows nothing.
+class EmptyMainForm : public MainFormBase {
+public:
+    using MainFormBase::MainFormBase;
+    void init() override {}
+    void tot_yejung() override {}
+    void show_message(const QString&) override {}
+    void focus_plans() override {}
+
+private:
+    void escape() override {}
+};
 
 /// One run of a tool in the current folder. The station is not started: it would hold its tables open.
 struct Run {
@@ -54,6 +68,22 @@ struct Run {
             throw Error(Error::BadValue, "알 수 없는 파일 종류입니다: " + kind);
         edit0(station, window, LOOK_CODE, [this](const QString& layout) { return sample_for(layout); });
     }
+
+    /// The chooser "Program Edit.", and then the launcher for the kind chosen there, as a developer would start it.
+    /// Without a kind nothing is launched.
+    void choose_and_launch() const {
+        QString LOOK_CODE;
+        {
+            EmptyMainForm zarvo(station);
+            zarvo.setParent(window);
+            QEventLoop until_closed;
+            QObject::connect(open_program_edit_chooser(station, zarvo, LOOK_CODE), &QObject::destroyed, &until_closed,
+                             &QEventLoop::quit);
+            until_closed.exec();
+        }
+        if (!LOOK_CODE.isEmpty())
+            launch(LOOK_CODE);
+    }
 };
 
 struct Tool {
@@ -74,8 +104,10 @@ const Tool tools[] = {
     {"DBF_확인", "", "The table tool: view, edit, sort, copy, pack and restructure a .dbf table.", true,
      [](const Run& run) { run.launch("DBF"); }},
     {"edit0", "[KIND]",
-     "The launcher. KIND is JSON (the layout editor), DBF, CPP (forms; the default), H, PRG or ETC (any file).", true,
-     [](const Run& run) { run.launch(run.arguments.value(0)); }},
+     "The launcher. KIND is JSON (the layout editor), DBF, CPP (forms), H, PRG or ETC (any file). Without KIND,\n"
+     "      the chooser \"Program Edit.\" comes first, and the launcher opens the kind chosen there.",
+     true,
+     [](const Run& run) { run.arguments.isEmpty() ? run.choose_and_launch() : run.launch(run.arguments.first()); }},
     {"make_sql", "TABLE TARGET", "Stores an insert of TABLE's fields into the server table TARGET in TEST\\MAKE_SQL.",
      false, [](const Run& run) { make_sql_for_shipping(run.station, run.table(), run.arguments[1]); }},
     {"make_sql1", "TABLE TARGET CONNECTION", "The same for another connection than nhnd.", false,

@@ -21,6 +21,8 @@ public:
 
     /// Rebuilds the trip table from the server, and shows it in the vehicle panel.
     virtual void rebuild_vehicles() {}
+    /// After a trip step: the vehicle panel shows the trip table's first row, and the keyboard stays where it is.
+    virtual void show_first_vehicle() {}
     /// While a screen is busy with tickets or plans (`binsong1`, `binsong2`), deferred unit work waits.
     virtual void set_busy(bool) {}
     /// `prt_chk` and `prt_chk2`. Only the console has units.

@@ -1,7 +1,6 @@
 #include "vehicles/standby.h"
 
 #include "platform/sql/transaction.h"
-#include "vehicles/trip_table.h"
 
 namespace remicon {
 namespace {

@@ -7,7 +7,6 @@ namespace remicon {
 namespace {
 
 using namespace 차량일운행;
-using namespace std::chrono_literals;
 
 constexpr Number trips{"trips", 9};
 
@@ -55,30 +54,24 @@ private:
     std::map<std::pair<QString, QString>, Row> m_rows;
 };
 
+/// Shows the rows that have run, from the first.
+void show_those_that_ran(Station& station) {
+    station.c_차량일운행.set_filter(has_run);
+    station.zarvo->show_first_vehicle();
+}
+
 bool step_count(Station& station, const QString& truck, const Number& field, int step) {
     LocalTable& table = station.c_차량일운행;
     table.set_filter({});
     const std::optional<Row> row = truck.trimmed().isEmpty() ? std::nullopt : table.find(equals(cno, truck.trimmed()));
     if (row) {
         table.update(*row, field, (*row)[field] + step);
-        table.set_filter(has_run);
+        show_those_that_ran(station);
     }
     return row.has_value();
 }
 
 } // namespace
-
-bool keep_trying(Station& station, const std::function<void()>& step) {
-    const auto started = station.clock.steady();
-    while (failure_of(step)) {
-        const auto elapsed = station.clock.steady() - started;
-        if (elapsed >= 3s)
-            return false;
-        station.user.set_caption(pad_left(Decimal::hundredths(elapsed.count() / 10).text(2), 10));
-        station.clock.delay_time(100ms);
-    }
-    return true;
-}
 
 void 차량운행현황(Station& station) {
     station.user.set_caption("차량 자료 복사중 ...");
@@ -114,7 +107,7 @@ void carupdw(Station& station, const QString& truck, int step) {
     for (const Count& count : counts)
         tally.add(station, count, truck);
     station.c_차량일운행.append_all(tally.rows());
-    station.c_차량일운행.set_filter(has_run);
+    show_those_that_ran(station);
 }
 
 void waterupdw(Station& station, const QString& truck, int step) {

@@ -13,9 +13,6 @@ void carupdw(Station& station, const QString& truck, int step);
 /// The same for water-truck trips, with a message box, and on the truck database too. No screen calls it.
 void waterupdw(Station& station, const QString& truck, int step);
 
-/// Repeats a failing step for three seconds, which the caption counts. False when it never worked.
-bool keep_trying(Station& station, const std::function<void()>& step);
-
 /// Whether a row has any trip on the day.
 bool has_run(const Row& trips);
 

@@ -1,6 +1,7 @@
 #include "vehicles/truck_days.h"
 
 #include "platform/sql/transaction.h"
+#include "platform/text/codepage.h"
 #include "platform/text/dates.h"
 
 namespace remicon {
@@ -45,6 +46,19 @@ Parameters whole_year(int year) {
 }
 
 } // namespace
+
+bool keep_trying(Station& station, const std::function<void()>& step) {
+    using namespace std::chrono_literals;
+    const auto started = station.clock.steady();
+    while (failure_of(step)) {
+        const auto elapsed = station.clock.steady() - started;
+        if (elapsed >= 3s)
+            return false;
+        station.user.set_caption(pad_left(Decimal::hundredths(elapsed.count() / 10).text(2), 10));
+        station.clock.delay_time(100ms);
+    }
+    return true;
+}
 
 Database& open_truck_views(Station& station) {
     if (!station.truck_views.is_connected())

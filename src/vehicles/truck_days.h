@@ -7,6 +7,10 @@
 // carried exactly like this: a change reaches the later days of its month only, and attendance copies the last row's.
 namespace remicon {
 
+/// Repeats a failing step for three seconds, which the caption counts: the trip table's counts and the start-car
+/// read wait so for a busy server. False when it never worked.
+bool keep_trying(Station& station, const std::function<void()>& step);
+
 /// `station.truck_views`, connected on first use. Throws when the truck database cannot be reached.
 Database& open_truck_views(Station& station);
 /// The form in which `plandate` holds a day.

@@ -62,6 +62,23 @@ keys Tab
 keys space
 ended DBF_확인
 
+# Without a kind the chooser comes first, and the launcher opens what was chosen there: tables, the third.
+start edit0
+window "Program Edit."
+keys Right Right space Tab space
+window "열기"
+keys Escape
+window "DBF_확인"
+keys Tab
+keys space
+ended "edit0 through its chooser"
+
+# 수정 without a kind closes the chooser, and there is nothing to launch.
+start edit0
+window "Program Edit."
+keys Tab space
+ended "edit0 without a kind"
+
 # The launcher hands a layout to the layout editor, which moves the first object by half a millimetre and saves.
 cp print/yejung.json yejung.before
 start edit0 JSON

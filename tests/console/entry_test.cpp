@@ -1,5 +1,7 @@
 #include "console_desk.h"
 
+#include <QStyleOption>
+
 namespace remicon {
 namespace {
 
@@ -279,8 +281,10 @@ TEST_F(Console, APlanChangesStateAndIsDeletedWithItsTicketsOrNotAtAll) {
     click(find(form(), "finish"));
     EXPECT_EQ(shown_rows(plans(), {0}), (L{"2", "3", "1"}));
     EXPECT_EQ(box("Text8"), "2");
+    type_into(form(), "Text22", "A1");
     click_cell(plans(), 2, PlanGrid::No, Click::Right);
-    EXPECT_EQ(box("Text16"), "") << "a finished plan proposes nothing";
+    EXPECT_EQ(entry(), (L{"", "", "", "", ""})) << "a finished plan proposes nothing, not even 0";
+    EXPECT_EQ(box("Text22"), "A1");
 
     const QString question = "예정( 1)을 삭제합니까?", shipped = "출하량이 있습니다.삭제하시겠습니까?";
     {
@@ -323,9 +327,19 @@ TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
     EXPECT_EQ(shown_rows(trips), (L{"1234|교대|1|1|0|0|0", "1234|김기사|2|3|0|0|0", "5678|박기사|2|2|1|2|0"}));
 
     enter_order("90");
+    const QString dispatcher_at = focused();
     panel->start_load();
     EXPECT_EQ(shown_rows(trips).last(), "9012|최기사|1|2|1|1|0");
     EXPECT_EQ(shown(vehicles, "text1"), "운행: 4대");
+    EXPECT_EQ((L{shown(vehicles, "text18"), focused()}), (L{"1234", dispatcher_at}))
+        << "the step shows the first row and leaves the keyboard alone";
+    enter_order("90");
+    click_cell(trips, 2, 0);
+    panel->start_load();
+    EXPECT_EQ(shown_rows(trips).last(), "9012|최기사|2|3|1|1|0");
+    EXPECT_EQ((L{shown(vehicles, "text18"), focused(), QString::number(trips->currentIndex().row())}),
+              (L{"5678", "grid2", "2"}))
+        << "nothing moves under a dispatcher who works in the panel";
 
     click_cell(trips, 1, 0);
     dialogs.form("car_disp1", [&](QWidget& sites) {
@@ -372,6 +386,48 @@ TEST(ConsolePicture, OfTheSamplePlant) {
         press(Qt::Key_Escape);
     });
     click(find(find(console.form(), "car_review1"), "text18"));
+}
+
+/// Whether a box shows its text whole: QLineEdit keeps two pixels on either side within the style's contents.
+bool shows_whole(const QLineEdit* box) {
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box);
+    const QMargins margins = box->textMargins();
+    return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - margins.left() - margins.right() - 4;
+}
+
+TEST(ConsolePicture, ALongSiteNameShowsWholeUnderTheQueueListWithOneUnitOrTwo) {
+    // The widest that the 30 bytes of a site hold: 15 Korean letters, or 20 characters of Korean and figures.
+    const QString korean = "솔빛마을아파트제일공구신축공사", mixed = "새솔로 1-2구간 확장 A공구 31차";
+    for (const int units : {1, 2}) {
+        Dialogs dialogs;
+        Plant plant(Backend::SQLite, Plant::Sample);
+        const TestPanel first(plant);
+        std::optional<TestPanel> second;
+        if (units == 2)
+            second.emplace(plant, 2);
+        plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 1", {korean});
+        plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 5", {mixed});
+        Running<ConsoleForm> console(plant);
+        ConsoleForm* form = console.form();
+        ASSERT_EQ(console.window().size(), QSize(1020, 715));
+        EXPECT_FALSE(find(form, "Label33")->isVisible()) << "the time box has no caption";
+
+        auto* site = find<QLineEdit>(form, "Text24");
+        for (const auto& [row, name] : {std::pair{4, mixed}, {0, korean}}) {
+            click_cell(find<Grid>(form, "grid3"), row, PlanGrid::Customer);
+            EXPECT_EQ(site->text(), name);
+            EXPECT_TRUE(shows_whole(site)) << units << " unit(s), " << name.toStdString();
+        }
+        const auto* list = find<Grid>(form, "List1");
+        const auto left = [&](const QWidget* widget, int x = 0) { return widget->mapTo(form, QPoint(x, 0)).x(); };
+        for (int column = 0; const char* box : {"Text8", "Text16", "Text19", "Text20", "Text21", "Text22"})
+            EXPECT_EQ(left(find(form, box)), left(list->viewport(), list->columnViewportPosition(column++))) << box;
+        EXPECT_LE(left(site, site->width()), left(list, list->width()));
+        save_picture(form, units == 1 ? "zarvo_long_site" : "zarvo_two_units_long_site");
+    }
 }
 
 TEST(ConsolePicture, WithTwoUnitsAndOfAFullDaysTickets) {

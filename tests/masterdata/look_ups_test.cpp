@@ -52,7 +52,10 @@ TEST_F(LookUps, AListShowsUnlessEnterHasFoundTheCode) {
 }
 
 TEST_F(LookUps, TheStartDateOffersTheDaysWithTicketFilesAndACalendar) {
-    const QString folder = station->folder.path(station->config.sha_d + "\\WZARVO\\zarvo\\SODBF");
+    // The shared drive is a folder of its own, whose names are spelt otherwise than the stored path.
+    const QTemporaryDir drive;
+    plant.set_ini("drives", station->config.sha_d.left(1), drive.path());
+    const QString folder = drive.filePath("wzarvo/Zarvo/sodbf");
     QDir().mkpath(folder);
     for (const char* name : {"SO260302.dbf", "so251231.DBF", "SONG_PRT.dbf"})
         write_file(folder + u'/' + name, {});

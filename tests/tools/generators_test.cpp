@@ -40,7 +40,8 @@ TEST_F(Generators, EmptyFieldsGetTheirDefaults) {
 
 TEST_F(Generators, MaintRunsThemAndReportsFailure) {
     const QString help = output_of(program_path("maint"), {"--help"});
-    for (const char* tool : {"DBF_확인", "edit0", "make_sql1", "inp_chogi", "report2", "양식복사_2호기", "bp_test"})
+    for (const char* tool :
+         {"DBF_확인", "edit0", "Program Edit.", "make_sql1", "inp_chogi", "report2", "양식복사_2호기", "bp_test"})
         EXPECT_THAT(help, Says(tool));
 
     QString complaint;

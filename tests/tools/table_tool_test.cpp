@@ -36,6 +36,9 @@ protected:
 
 TEST_F(TableTool, SortsByValueAndCopiesTheView) {
     in_tool("stock.dbf", [&] {
+        // Seven pixels a place and one to spare, or as many as the name; the width left over goes to no field.
+        dialogs.ok("ITEM______: 66\nQTY_______: 52\nDAY_______: 80\nNOTE______: 38\n");
+        click_cell(find<Grid>(tool, "grid1"), 0, 0, Click::Right);
         EXPECT_EQ(shown(tool, "Text2"), "4");
         EXPECT_EQ(rows(), (L{"자갈|2.50", "모래|-1.00", "모래|2.25"}));
         find<Combo>(tool, "Combo1")->setCurrentText("ITEM");

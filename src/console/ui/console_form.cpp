@@ -62,7 +62,7 @@ void ConsoleForm::lay_out() {
     m_launchers->setSpacing(3);
     add_launchers();
     QWidget* side = Down({m_switches, grow(ticket_header_panel(m_station))}, 4).panel();
-    side->setFixedWidth(m_station.config.units() == 2 ? 204 : 188);
+    side->setFixedWidth(188);
     QWidget* second_resend = resend_label("Label10", {}, Icon::None);
 
     Down({Across{m_date_and_plan_work, stretch(), m_totals, new ClockDisplay(m_station.clock), quit}, grow(m_plan_grid),
@@ -188,6 +188,10 @@ void ConsoleForm::set_enabled(bool enabled) {
 
 void ConsoleForm::rebuild_vehicles() {
     m_vehicles->init();
+}
+
+void ConsoleForm::show_first_vehicle() {
+    m_vehicles->show_first();
 }
 
 void ConsoleForm::set_busy(bool busy) {

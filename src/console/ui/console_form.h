@@ -23,6 +23,7 @@ public:
     void focus_plans() override;
     void set_enabled(bool enabled) override;
     void rebuild_vehicles() override;
+    void show_first_vehicle() override;
     void set_busy(bool busy) override;
     void run_deferred_work() override;
     void plan_work_switched(bool on) override;

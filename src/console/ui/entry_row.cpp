@@ -58,10 +58,16 @@ EntryRow::EntryRow(Station& station, Dispatch& dispatch, Unit& unit)
 }
 
 void EntryRow::lay_out() {
-    const auto under = [&](const char* caption, int first, int second, TextBox* control) {
+    const auto under = [&](const char* caption, int first, int second, TextBox* control, bool shown = true) {
         auto* label = new Label(named(m_unit, "Label", first, second), caption);
         label->setAlignment(Qt::AlignCenter);
         control->setAccessibleName(caption);
+        if (!shown) { // Its box stays in line with the others.
+            QSizePolicy policy = label->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            label->setSizePolicy(policy);
+            label->hide();
+        }
         return Down({label, control}, 1);
     };
     auto* mortar = new Label(named(m_unit, "Label", 36, 37), "몰탈");
@@ -72,7 +78,7 @@ void EntryRow::lay_out() {
     Down({Across({gap(entry_width::margin), under("예", 26, 41, plan_number), under("SNO", 27, 42, mix_code),
                   under("규격", 28, 43, mix_name), under("인쇄", 30, 44, print_quantity),
                   under("생산", 31, 45, production_quantity), under("차번", 32, 46, truck),
-                  under("시간", 33, 47, load_time), grow(under("현장명", 34, 48, site))},
+                  under("시간", 33, 47, load_time, false), grow(under("현장명", 34, 48, site))},
                  0),
           Across({mortar, m_mortar_code, m_mortar_name, m_mortar_ratio, m_mortar_quantity, driver, m_mortar_kind,
                   grow(m_buttons)},
@@ -108,10 +114,13 @@ void EntryRow::connect_boxes() {
 
 void EntryRow::take_plan(const Row& plan) {
     end_edit();
-    if (is_finished(plan))
+    if (is_finished(plan)) {
         clear_order();
-    else
+        for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
+            proposal->set_empty(); // Not even a 0: nothing is proposed.
+    } else {
         fill(plan, propose_for_chosen(plan, m_dispatch.waiting_for(plan[yejung::CODE])));
+    }
 }
 
 void EntryRow::take_typed_plan() {

@@ -11,7 +11,8 @@ namespace remicon {
 
 /// The widths that the entry row shares with the queue list above it.
 namespace entry_width {
-inline constexpr int margin = 24, plan = 32, mix_code = 48, mix = 84, quantity = 54, truck = 46, time = 46;
+// As narrow as their figures allow, so that the site box shows the longest site name whole.
+inline constexpr int margin = 24, plan = 30, mix_code = 42, mix = 76, quantity = 48, truck = 42, time = 40;
 }
 
 inline constexpr char mortar_hint[] =

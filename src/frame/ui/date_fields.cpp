@@ -3,6 +3,7 @@
 #include "frame/ui/pick_window.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/layout.h"
+#include "platform/system/drives.h"
 #include "platform/text/dates.h"
 
 #include <QCalendarWidget>
@@ -12,10 +13,20 @@ namespace {
 
 constexpr Text F_NAME{"F_NAME", 10}; ///< yyyy/mm/dd
 
-Rows days_with_ticket_files(const Station& station) {
+/// The console's ticket folder on the shared drive, or the station's own.
+QString ticket_folder(const Station& station) {
     const QString& drive = station.config.sha_d;
-    const bool own = drive != "C:" && station.folder.root().contains("F:", Qt::CaseInsensitive);
-    const QDir folder(station.folder.path(own ? "SODBF" : drive + "\\WZARVO\\zarvo\\SODBF"));
+    if (drive != "C:" && station.folder.root().contains("F:", Qt::CaseInsensitive))
+        return station.folder.path("SODBF");
+    const QString root = drive_root(station.folder, drive);
+    return root.isEmpty() ? QString() : Folder(root).path("WZARVO\\zarvo\\SODBF");
+}
+
+Rows days_with_ticket_files(const Station& station) {
+    const QString path = ticket_folder(station);
+    if (path.isEmpty()) // A drive that has no folder holds no files.
+        return {};
+    const QDir folder(path);
     Rows days;
     for (const QString& file : folder.entryList({"SO??????.dbf"}, QDir::Files))
         if (const QDate day = parse_date(QString("20" + file.mid(2, 6))); day.isValid())

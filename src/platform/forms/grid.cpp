@@ -163,12 +163,19 @@ int Grid::natural_width(const GridColumn& column) const {
                     horizontalHeader()->fontMetrics().horizontalAdvance(column.caption) + 12);
 }
 
+void Grid::keep_column_widths() {
+    m_keeps_widths = true;
+    fit_columns();
+}
+
 void Grid::fit_columns() {
     const QScopedValueRollback fitting(m_fitting, true);
     const auto is_shown = [&](const GridColumn& each) { return natural_width(each) > 1; };
     const bool any_stretches =
         std::ranges::any_of(m_model->columns, [&](auto& c) { return c.stretches && is_shown(c); });
-    const auto shares = [&](const GridColumn& each) { return is_shown(each) && (each.stretches || !any_stretches); };
+    const auto shares = [&](const GridColumn& each) {
+        return !m_keeps_widths && is_shown(each) && (each.stretches || !any_stretches);
+    };
 
     int spare = viewport()->width(), sharing = 0;
     for (const GridColumn& each : m_model->columns) {

@@ -41,6 +41,8 @@ public:
     void show_row_numbers();
     /// The margin in which a click sets or clears a row's deletion mark.
     void show_deletion_marks(bool shown);
+    /// Each column keeps the width that it was given, and the width to spare stays empty.
+    void keep_column_widths();
     bool has_record_marker() const { return m_record_marker; }
     bool has_deletion_marks() const;
 
@@ -100,6 +102,7 @@ private:
     Key m_edited_key;
     bool m_following = false;
     bool m_fitting = false;
+    bool m_keeps_widths = false;
     bool m_record_marker = false;
 };
 

@@ -141,6 +141,12 @@ void TextBox::set_value(const Value& value) {
         selectAll();
 }
 
+void TextBox::set_empty() {
+    set_blank();
+    setText({});
+    m_set_text = content();
+}
+
 QString TextBox::string() const {
     const Value held = value();
     return std::holds_alternative<QString>(held) ? std::get<QString>(held) : m_field.show(held);

@@ -41,6 +41,8 @@ public:
     void set_number(Decimal number) { set_value(number); }
     QDate date() const;
     void set_blank() { set_value(m_field.blank()); }
+    /// Shows nothing, and holds the field's blank: an emptied number box counts as 0.
+    void set_empty();
     /// Whether the operator has changed the text since the program last set it.
     bool is_edited() const { return content() != m_set_text; }
     /// Stores a bound box's edit now. False when the text is no value or the table refused it; that has been shown.

@@ -157,6 +157,10 @@ void StatusForm::rebuild_vehicles() {
     m_vehicles->init();
 }
 
+void StatusForm::show_first_vehicle() {
+    m_vehicles->show_first();
+}
+
 void StatusForm::escape() {
     ask_to_quit(" 종료하시겠습니까?", Icon::Question);
 }

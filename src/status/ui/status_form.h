@@ -22,6 +22,7 @@ public:
     void show_print_message(const QString& text) override;
     void focus_plans() override;
     void rebuild_vehicles() override;
+    void show_first_vehicle() override;
 
     void plan_work_switched(bool on) override;
     void plan_saved() override {}

@@ -57,8 +57,10 @@ const QStringList& file_kinds() {
     return kinds;
 }
 
-void open_program_edit_chooser(Station& station, MainFormBase& zarvo, QString& LOOK_CODE) {
-    (new Chooser(station, zarvo, LOOK_CODE))->open_modeless();
+QWidget* open_program_edit_chooser(Station& station, MainFormBase& zarvo, QString& LOOK_CODE) {
+    auto* chooser = new Chooser(station, zarvo, LOOK_CODE);
+    chooser->open_modeless();
+    return chooser;
 }
 
 void edit0(Station& station, QWidget* opener, QString& LOOK_CODE, const SampleSource& samples) {

@@ -11,7 +11,8 @@ namespace remicon {
 const QStringList& file_kinds();
 
 /// Modeless. When a kind is chosen it goes into `LOOK_CODE`, and the application ends without its question.
-void open_program_edit_chooser(Station& station, MainFormBase& zarvo, QString& LOOK_CODE);
+/// Returns the chooser, which deletes itself when it closes.
+QWidget* open_program_edit_chooser(Station& station, MainFormBase& zarvo, QString& LOOK_CODE);
 
 /// What the layout of this name prints, where that is known.
 using SampleSource = std::function<std::optional<ReportData>(const QString& layout_name)>;

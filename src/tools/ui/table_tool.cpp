@@ -127,7 +127,8 @@ private:
                     gap(12), button(3, "Pack", &TableTool::pack), button(4, "Zap", &TableTool::empty), gap(12), m_quit}}
             .fill(this);
         set_bold(m_grid, 11); // The columns allow seven pixels a place.
-        set_bold(m_grid->horizontalHeader(), 10);
+        m_grid->keep_column_widths();
+        set_bold(m_grid->horizontalHeader(), 9); // A name of four letters over a field of one.
         m_grid->set_row_colour([](const Row&, bool current) { return current ? colours::gold : colours::blue; });
         resize(1010, 600);
     }

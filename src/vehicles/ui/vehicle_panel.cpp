@@ -79,6 +79,13 @@ void VehiclePanel::show_vehicle(const QString& number) {
     afterrowcolchange();
 }
 
+void VehiclePanel::show_first() {
+    if (isAncestorOf(focused_control(this))) // A panel report must not move the row or the box under the dispatcher.
+        return;
+    m_trips.go_first();
+    afterrowcolchange();
+}
+
 void VehiclePanel::afterrowcolchange() {
     const std::optional<Row> row = m_trips.current();
     m_vehicle->set_string(row ? (*row)[cno] : QString());

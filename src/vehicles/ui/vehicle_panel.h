@@ -24,6 +24,8 @@ public:
     void init();
     /// Makes the first vehicle whose number begins with the text the current one.
     void show_vehicle(const QString& number);
+    /// The current-row handling on the first row, unless the operator is working in the panel. It takes no focus.
+    void show_first();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
