@@ -197,9 +197,11 @@ TEST_F(Startup, EndsWithoutTheShippingServerButNotWithoutTheSalesServer) {
     const QString message = "출하 서버에 연결할 수 없습니다.";
     plant.set_ini("database", "sales", "Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1");
     dialogs.ok(message);
-    Running<> usable(plant);
-    EXPECT_EQ(usable->chul_yejung.size(), 8);
-    EXPECT_EQ(error_of([&] { usable->im_ger.requery(); }), Error::NotConnected);
+    {
+        Running<> usable(plant);
+        EXPECT_EQ(usable->chul_yejung.size(), 8);
+        EXPECT_EQ(error_of([&] { usable->im_ger.requery(); }), Error::NotConnected);
+    }
 
     plant.set_ini("database", "shipping", "sqlite:missing.db");
     dialogs.ok(message, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "D/B Server Connect Error"); });
