@@ -24,9 +24,10 @@ void Com_Ini(Station& station) {
     else if (Configuration::is_one(record))
         station.config = Configuration::parse(record, station.role);
     else // Read as it stands, it would silently take the serial lines and the units away.
-        station.user.tell(" 환경 화일 내용 이상 \n\n" + QDir::toNativeSeparators(file.fileName()) +
-                          "\n\n이 파일의 설정을 읽을 수 없어 기본 설정으로 시작합니다. 통신 포트는 열지 않습니다.\n"
-                          "프로그램을 끝내고 설치 담당자에게 환경 화일을 고치게 하세요.");
+        station.user.tell(
+            " 환경 화일 내용 이상 \n\n" + QDir::toNativeSeparators(file.fileName()) +
+            "\n\n이 파일의 설정을 읽을 수 없어 기본 설정으로 시작합니다.\n판넬 통신 포트는 열지 않습니다.\n"
+            "프로그램을 끝내고 설치 담당자에게 환경 화일을 고치게 하세요.");
 
     station.user.attempt([&] { station.settings = read_settings(station.folder); });
     station.user.attempt([&] {
