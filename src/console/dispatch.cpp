@@ -210,6 +210,19 @@ void Dispatch::prt_chk(Unit& unit) {
         m_link->next_load(unit);
 }
 
+bool Dispatch::queues_are_saved() {
+    for (Unit* each : {&unit(1), &unit(2)}) {
+        if (const std::optional<Error> failure = failure_of([&] { each->queue.catch_up(); })) {
+            m_station.user.tell(each->title() + " 생산지시 대기열을 저장하지 못했습니다.\n\n" + failure->message() +
+                                    "\n\n지금 끝내면 다음에 시작할 때 이미 대기열에서 빠진 생산지시가 다시 나옵니다. "
+                                    "디스크에 자리를 만든 뒤 다시 끝내세요.",
+                                "디스크 공간 부족", Icon::Stop);
+            return false;
+        }
+    }
+    return true;
+}
+
 IssueResult Dispatch::issue(Unit& unit, OrderId order) {
     const IssueResult result = issue_ticket(m_station, unit, order, [&](const QString& text) { say(unit, text); });
     tell_settled(unit, result.settled);
@@ -324,6 +337,10 @@ void Dispatch::say(const Unit& unit, const QString& text) {
 
 void Dispatch::show_status(const Unit& unit, const QString& text) {
     status_changed.raise(unit.number, text);
+}
+
+void Dispatch::notify(const Error& failure) {
+    m_notices->post(failure);
 }
 
 } // namespace remicon

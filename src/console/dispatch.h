@@ -32,6 +32,9 @@ public:
     QString resend(Unit& unit);
     /// Carries out a unit's deferred issue and removal: `prt_chk`, `prt_chk2`.
     void prt_chk(Unit& unit);
+    /// Writes the queues that a full disk has kept out of their files. False, and the dispatcher is told, when that
+    /// fails: a start on the old files would meet loads that the panel has batched already.
+    bool queues_are_saved();
 
     /// Only queues or rewrites. Nothing when that was refused; the dispatcher has been told why.
     std::optional<OrderId> write_order(Unit& unit, const Row& entered, std::optional<OrderId> edited);
@@ -49,6 +52,7 @@ public:
 private:
     void load_started(Unit& unit, OrderId order) override;
     void show_status(const Unit& unit, const QString& text) override;
+    void notify(const Error& failure) override;
     void send_or_issue(Unit& unit, OrderId order);
     IssueResult issue(Unit& unit, OrderId order);
     /// `why` says more, when there is more to say.

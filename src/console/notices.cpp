@@ -6,15 +6,17 @@
 namespace remicon {
 
 void Notices::post(const QString& text, const QString& title) {
-    add([=, this] { m_user.tell(text, title, Icon::Stop); });
+    add(title + text, [=, this] { m_user.tell(text, title, Icon::Stop); });
 }
 
 void Notices::post(const Error& error) {
-    add([error] { throw error; });
+    add(error.message(), [error] { throw error; });
 }
 
-void Notices::add(std::function<void()> notice) {
-    m_waiting.push_back(std::move(notice));
+void Notices::add(const QString& text, std::function<void()> notice) {
+    if (std::ranges::count(m_waiting, text, &Waiting::text) > 0)
+        return;
+    m_waiting.push_back({text, std::move(notice)});
     QTimer::singleShot(0, this, [this] { show_all(); });
 }
 
@@ -23,7 +25,7 @@ void Notices::show_all() {
         return;
     const QScopedValueRollback showing(m_showing, true);
     for (; !m_waiting.empty(); m_waiting.pop_front())
-        m_user.attempt(m_waiting.front());
+        m_user.attempt(m_waiting.front().show);
 }
 
 } // namespace remicon

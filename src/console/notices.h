@@ -19,11 +19,16 @@ public:
     void post(const Error& error);
 
 private:
-    void add(std::function<void()> notice);
+    struct Waiting {
+        QString text;
+        std::function<void()> show;
+    };
+    /// A notice that one already waiting says word for word is dropped: a full disk fails every write of a file.
+    void add(const QString& text, std::function<void()> notice);
     void show_all();
 
     Operator& m_user;
-    std::deque<std::function<void()>> m_waiting;
+    std::deque<Waiting> m_waiting;
     bool m_showing = false;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/text/codepage.h"
 #include "schema/local.h"
 
+#include <cctype>
+
 namespace remicon {
 
 Configuration Configuration::parse(const QByteArray& bytes, Role role) {
@@ -38,6 +40,12 @@ Configuration Configuration::parse(const QByteArray& bytes, Role role) {
         config.pw_chk = at(76, 10).trimmed();
     }
     return config;
+}
+
+bool Configuration::is_one(const QByteArray& bytes) {
+    const QByteArray mode = bytes.mid(31, 4);
+    return (mode == "CHUL" || mode == "ZEPO") &&
+           std::ranges::all_of(std::array{0, 1, 4}, [&](int at) { return std::isdigit(uchar(bytes.at(at))) != 0; });
 }
 
 Settings Settings::from(const Row& record) {

@@ -23,6 +23,9 @@ struct Configuration {
     static QString file_name(Role role) { return role == Role::Console ? "config.chu" : "config.zep"; }
     /// Whatever the bytes are, this gives a configuration; what is missing is empty.
     static Configuration parse(const QByteArray& bytes, Role role);
+    /// Whether the bytes can be a configuration at all: the station mode is "CHUL" or "ZEPO", and the flags of the
+    /// two lines and the number of units are digits. An empty or overwritten file is none.
+    static bool is_one(const QByteArray& bytes);
 
     int units() const { return leading_number(bpan); }
     const LineSettings& line(int unit) const { return unit == 1 ? com1 : com2; }

@@ -2,6 +2,8 @@
 
 #include "platform/system/files.h"
 
+#include <QDir>
+
 namespace remicon {
 namespace {
 
@@ -16,10 +18,16 @@ bool connect(Station& station, Database& database, const QString& key) {
 
 void Com_Ini(Station& station) {
     QFile file(station.folder.path(Configuration::file_name(station.role)));
-    if (file.open(QIODevice::ReadOnly))
-        station.config = Configuration::parse(file.read(station.role == Role::Console ? 60 : 85), station.role);
-    else
+    const QByteArray record = file.open(QIODevice::ReadOnly) ? file.read(station.role == Role::Console ? 60 : 85) : "";
+    if (!file.isOpen())
         station.user.tell(" 환경 화일 열기 실패 ");
+    else if (Configuration::is_one(record))
+        station.config = Configuration::parse(record, station.role);
+    else // Read as it stands, it would silently take the serial lines and the units away.
+        station.user.tell(
+            " 환경 화일 내용 이상 \n\n" + QDir::toNativeSeparators(file.fileName()) +
+            "\n\n이 파일의 설정을 읽을 수 없어 기본 설정으로 시작합니다.\n판넬 통신 포트는 열지 않습니다.\n"
+            "프로그램을 끝내고 설치 담당자에게 환경 화일을 고치게 하세요.");
 
     station.user.attempt([&] { station.settings = read_settings(station.folder); });
     station.user.attempt([&] {

@@ -94,9 +94,12 @@ void PlantLink::bp1_send() {
 }
 
 void PlantLink::next_load(Unit& unit) {
-    unit.queue.up_data(1);
+    // The panel has moved on, whether or not the disk can take it.
+    const std::optional<Error> unsaved = failure_of([&] { unit.queue.up_data(1); });
     if (unit.queue.slot(1)[ch_ip::lube] > 0 && !has_moved_on(unit))
         data_send(unit);
+    if (unsaved)
+        m_host.notify(*unsaved);
 }
 
 /// While a preview or a slow printer held a report up, the panel may have begun the next load as well. A frame would
@@ -145,6 +148,8 @@ void PlantLink::log(const Unit& unit, const QByteArray& text) {
 }
 
 void PlantLink::handle_report(Unit& unit, const QByteArray& report) {
+    if (unit.queue.is_behind()) // Someone may have made room on the disk; it has been said that it is full.
+        failure_of([&] { unit.queue.catch_up(); });
     if (unit.number == 1 || !unit.on)
         show(printable(from_codepage(report.left(200))));
     if (!unit.on)

@@ -47,6 +47,8 @@ public:
         virtual void load_started(Unit& unit, OrderId order) = 0;
         /// The unit's status line, `text33` or `text34`.
         virtual void show_status(const Unit& unit, const QString& text) = 0;
+        /// A failure to be shown once the report has been handled.
+        virtual void notify(const Error& failure) = 0;
     };
 
     PlantLink(Station& station, Host& host, QObject* parent);

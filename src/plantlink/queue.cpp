@@ -1,5 +1,6 @@
 #include "plantlink/queue.h"
 
+#include "platform/base/error.h"
 #include "platform/text/codepage.h"
 
 namespace remicon {
@@ -108,30 +109,59 @@ void Queue::update(OrderId id, const std::function<void(Row&)>& edit) {
         change([&](Slots& all) { edit(all[number - 1].row); });
 }
 
+void Queue::mark_issued(OrderId id) {
+    if (const int number = slot_of(id))
+        follow([&](Slots& all) { all[number - 1].row.set(s_prt, 1); });
+}
+
 void Queue::up_data(int number) {
     if (number > 0)
         remove({id_at(number)});
 }
 
 void Queue::remove(const std::vector<OrderId>& orders) {
-    change([&](Slots& all) {
+    follow([&](Slots& all) {
         std::erase_if(all, [&](const Slot& each) { return std::ranges::count(orders, each.id) > 0; });
     });
 }
 
 void Queue::change(const std::function<void(Slots&)>& edit) {
+    Slots next = changed_by(edit);
+    store(next);
+    m_slots = std::move(next);
+    m_behind = false;
+    changed.raise();
+}
+
+void Queue::follow(const std::function<void(Slots&)>& edit) {
+    Slots next = changed_by(edit);
+    const std::optional<Error> failure = failure_of([&] { store(next); });
+    m_slots = std::move(next);
+    const bool was_behind = std::exchange(m_behind, failure.has_value());
+    changed.raise();
+    if (failure && !was_behind)
+        throw *failure;
+}
+
+void Queue::catch_up() {
+    if (m_behind)
+        change([](Slots&) {});
+}
+
+Queue::Slots Queue::changed_by(const std::function<void(Slots&)>& edit) {
     Slots next = m_slots;
     edit(next);
     while (next.size() < slot_count)
         next.push_back(new_slot(blank()));
     next.erase(next.begin() + slot_count, next.end());
+    return next;
+}
 
+void Queue::store(Slots& next) {
     Rows rows;
     for (Slot& each : next)
         rows.push_back(each.row = storable(each.row));
     m_table.rewrite(rows);
-    m_slots = std::move(next);
-    changed.raise();
 }
 
 QString Waiting::text() const {

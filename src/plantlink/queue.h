@@ -10,6 +10,10 @@ enum class OrderId : int {};
 
 /// A unit's twelve production-order slots; the panel holds the first three. Each change is one write of the whole
 /// table, so the queue is whole whenever the console is killed. A slot's `s_prt` is its printed flag.
+///
+/// A change that cannot be written changes nothing and throws, except a removal or the mark of a stored ticket: they
+/// tell what the panel and the server have done already, so the queue follows them and its file catches up with the
+/// next write that works.
 class Queue {
 public:
     static constexpr int slot_count = 12;
@@ -49,11 +53,18 @@ public:
     Rewrite rewrite(OrderId id, const Row& order);
     /// Changes fields of one slot; nothing happens when the order has left.
     void update(OrderId id, const std::function<void(Row&)>& edit);
+    /// Marks a slot whose ticket the server holds.
+    void mark_issued(OrderId id);
     /// Removes a slot; those behind it move up. Slot 0 is nothing.
     void up_data(int number);
     void remove(const std::vector<OrderId>& orders);
     /// Any other rearrangement. Free slots fill the queue up again; more than twelve must not be left occupied.
     void change(const std::function<void(Slots&)>& edit);
+
+    /// Whether the file lacks changes that the queue has followed, because they could not be written.
+    bool is_behind() const { return m_behind; }
+    /// Writes what the file lacks; throws when that fails again.
+    void catch_up();
     /// For `change`: a row under a new id.
     Slot new_slot(const Row& row) { return {OrderId(++m_last_id), row}; }
 
@@ -61,10 +72,15 @@ public:
 
 private:
     Row mortar_slot(const Row& order) const;
+    /// Only the first failure of a run of them is thrown; the others would tell the same.
+    void follow(const std::function<void(Slots&)>& edit);
+    Slots changed_by(const std::function<void(Slots&)>& edit);
+    void store(Slots& next);
 
     LocalTable& m_table;
     Slots m_slots;
     int m_last_id = 0;
+    bool m_behind = false;
 };
 
 /// What is queued for a plan on both units.

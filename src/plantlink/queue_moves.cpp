@@ -26,7 +26,7 @@ QString move_order(Queue& source, OrderId order, Queue& target, Position to) {
     // Two files cannot be written as one. A kill in between loses the order from sight, which is the lesser harm:
     // in both queues it would be batched and billed twice.
     const Queue::Slots before = source.all();
-    source.remove({order});
+    source.change([&](Queue::Slots& all) { all.erase(all.begin() + from - 1); }); // Not on a full disk.
     try {
         target.change([&](Queue::Slots& all) {
             all.erase(all.begin() + overwritten - 1);

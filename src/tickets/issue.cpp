@@ -121,7 +121,7 @@ private:
             m_stored = attempt.stored;
         }
         m_result.ticket = m_stored->ticket;
-        step([&] { m_unit.queue.update(m_order, [](Row& row) { row.set(ch_ip::s_prt, 1); }); });
+        step([&] { m_unit.queue.mark_issued(m_order); });
         return IssueResult::Issued;
     }
 
@@ -217,7 +217,10 @@ Settled settle_interrupted_issues(Station& station, Unit& unit) {
         if (slot[ch_ip::cono] == 0 || Queue::is_issued(slot))
             continue;
         const bool was_stored = ticket_of(station, slot).has_value();
-        unit.queue.update(id, [&](Row& row) { was_stored ? row.set(ch_ip::s_prt, 1) : row.set(ch_ip::cono, 0); });
+        if (was_stored)
+            unit.queue.mark_issued(id);
+        else
+            unit.queue.update(id, [](Row& row) { row.set(ch_ip::cono, 0); });
         if (was_stored)
             settled.unprinted.push_back(slot[ch_ip::cono]);
     }

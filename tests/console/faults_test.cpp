@@ -1,5 +1,6 @@
 #include "console_desk.h"
 #include "platform/text/codepage.h"
+#include "support/small_disk.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -317,6 +318,68 @@ TEST(Unwritable, APrinterFolderOrDayLogThatCannotBeWrittenStopsNoLoadAndIsSaid) 
         EXPECT_THAT(desk.box("text27"), Says(each.message_line));
         EXPECT_THAT(desk.box("text33"), Says(each.status_line));
     }
+}
+
+TEST(FullDisk, LosesNoOrderTicketsNoLoadTwiceAndSaysWhichFileCouldNotBeSaved) {
+    ConsoleDesk desk;
+    desk.plant.shipping.execute("INSERT INTO car (CNO, NAME) VALUES ('3456', '이기사'), ('7890', '정기사')");
+    SmallDisk disk(desk.plant.folder().root(), 512);
+    if (!disk.is_mounted())
+        GTEST_SKIP() << disk.why_not().toStdString();
+    ASSERT_TRUE(disk.why_not().isEmpty()) << disk.why_not().toStdString();
+    desk.start();
+    for (const char* truck : {"1234", "5678", "9012", "3456", "7890"})
+        desk.enter_order(truck);
+    const QString queue_file = desk.plant.folder().path("madbf/ch_ip1.dbf");
+    Queue& queue = desk.form()->dispatch().unit(1).queue;
+    const auto no_ticket_for = [&](const QString& truck) {
+        desk.dialogs.ok("차량 " + truck).error("디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + queue_file);
+        desk.panel->send(TestPanel::status(1, 2, '1'), 0); // The day log cannot say that it has come.
+        EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+    };
+
+    // The slot cannot take the ticket's number, so no ticket is stored that a kill could have the console issue again.
+    const QByteArray whole = read_file(queue_file);
+    disk.fill();
+    no_ticket_for("1234");
+    EXPECT_EQ(desk.queued(), (L{"5678", "9012", "3456", "7890"})) << "the queue follows the panel";
+    EXPECT_EQ(read_file(queue_file), whole) << "and its file stays whole";
+    EXPECT_EQ(desk.tickets(), L{});
+
+    // Room for the ticket's number, and then none for what follows: the ticket stands, and the slot leaves all the
+    // same.
+    disk.free();
+    bool filled = false;
+    queue.changed.on(desk.form(), [&] {
+        if (queue.slot(1)[ch_ip::cono] > 0 && !std::exchange(filled, true))
+            disk.fill();
+    });
+    for (const char* file : {"madbf/ch_ip1.dbf", "sodbf/song_prt.dbf", "temp/c_차량일운행.dbf"})
+        desk.dialogs.error("디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + desk.plant.folder().path(file));
+    desk.panel->send(TestPanel::status(1, 2, '1'), 0);
+    EXPECT_TRUE(wait_until([&] { return desk.queued() == L{"9012", "3456", "7890"}; }));
+    EXPECT_EQ(desk.tickets(), L{"1|1|5678|6.00"});
+    EXPECT_THAT(desk.box("text27"), Says("송장 1번 인쇄실패. 저장은 되었으니 재발행하세요."));
+    EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+
+    no_ticket_for("9012");
+    EXPECT_EQ(desk.tickets(), L{"1|1|5678|6.00"}) << "the next load brings no second ticket of 5678";
+
+    bool ended = false;
+    desk.form()->quit_confirmed.on(desk.form(), [&] { ended = true; });
+    desk.dialogs.yes("모두 종료하시겠습니까?").ok("디스크에 자리를 만든 뒤 다시 끝내세요.");
+    click(find(desk.form(), "Command12"));
+    EXPECT_TRUE(desk.dialogs.all_seen());
+    EXPECT_FALSE(ended) << "no end while the file is behind the queue";
+
+    disk.free();
+    desk.panel->start_load();
+    EXPECT_TRUE(wait_until([&] { return desk.tickets().size() == 2; }));
+    EXPECT_EQ(desk.tickets().last(), "2|1|3456|6.00");
+    EXPECT_EQ(desk.plan_totals(1), "2|12.00|18.00");
+    desk.start();
+    EXPECT_EQ(desk.queued(), L{"7890"}) << "started again, the console finds what the panel has left";
+    EXPECT_EQ(desk.tickets().size(), 2);
 }
 
 } // namespace

@@ -161,13 +161,47 @@ TEST_F(Startup, GoesOnPastMissingAndDamagedFilesWithoutTouchingThem) {
     EXPECT_EQ(read_file(folder.path("madbf/ch_ip1.dbf")), foreign);
 }
 
+TEST_F(Startup, ARecordThatCannotBeAConfigurationIsSaidAndLeftForTheDefaults) {
+    const QByteArray sound = read_file(folder.path("config.chu"));
+    const struct {
+        const char* what;
+        QByteArray record;
+    } cases[] = {
+        {"empty", ""},
+        {"overwritten", QByteArray(60, '\xFF')},
+        {"no station mode", QByteArray(sound).replace(31, 4, "chul")},
+        {"a line flag that is no digit", QByteArray(sound).replace(0, 1, "Y")},
+        {"a number of units that is no digit", QByteArray(sound).replace(4, 1, " ")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        write_file(folder.path("config.chu"), each.record);
+        dialogs.ok(" 환경 화일 내용 이상 ", [&](QMessageBox& box) {
+            EXPECT_THAT(box.text(), Says(QDir::toNativeSeparators(folder.path("config.chu"))));
+        });
+        Running<> console(plant);
+        EXPECT_TRUE(console.started && dialogs.all_seen());
+        EXPECT_EQ(console->config.units(), 0);
+        EXPECT_EQ(console->config.ch_zepo, "");
+        EXPECT_EQ(console->config.sha_d, "G:") << "the defaults of a missing file";
+    }
+
+    const Folder office = plant.folder(Role::Status);
+    write_file(office.path("config.zep"), "garbage");
+    dialogs.ok("config.zep").no(" 메인 컴퓨터가 꺼져 있읍니다!. 이 컴퓨터로 작업 하시 겠습니까?");
+    EXPECT_FALSE(Running<>(plant, Role::Status).started);
+    EXPECT_TRUE(dialogs.all_seen());
+}
+
 TEST_F(Startup, EndsWithoutTheShippingServerButNotWithoutTheSalesServer) {
     const QString message = "출하 서버에 연결할 수 없습니다.";
     plant.set_ini("database", "sales", "Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=1");
     dialogs.ok(message);
-    Running<> usable(plant);
-    EXPECT_EQ(usable->chul_yejung.size(), 8);
-    EXPECT_EQ(error_of([&] { usable->im_ger.requery(); }), Error::NotConnected);
+    {
+        Running<> usable(plant);
+        EXPECT_EQ(usable->chul_yejung.size(), 8);
+        EXPECT_EQ(error_of([&] { usable->im_ger.requery(); }), Error::NotConnected);
+    }
 
     plant.set_ini("database", "shipping", "sqlite:missing.db");
     dialogs.ok(message, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "D/B Server Connect Error"); });

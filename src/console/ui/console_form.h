@@ -53,6 +53,7 @@ private:
     void 생산대기차량설정();
     void order_entered(int unit);
     void escape() override;
+    bool may_end() override { return m_dispatch->queues_are_saved(); }
 
     Dispatch* m_dispatch;
     PlanGrid* m_plan_grid;

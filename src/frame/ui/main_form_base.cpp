@@ -21,7 +21,7 @@ void MainFormBase::set_enabled(bool enabled) {
 }
 
 void MainFormBase::ask_to_quit(const QString& question, Icon icon) {
-    if (ask(this, question, "종료 확인", icon))
+    if (ask(this, question, "종료 확인", icon) && may_end())
         quit_confirmed.raise();
 }
 

@@ -21,6 +21,8 @@ protected:
     /// Esc, in any control that has no use for it.
     virtual void escape() = 0;
     void ask_to_quit(const QString& question, Icon icon);
+    /// After the operator has said yes to the end: false when something must be done first, which it has said.
+    virtual bool may_end() { return true; }
     void keyPressEvent(QKeyEvent* event) override;
 
     Station& m_station;

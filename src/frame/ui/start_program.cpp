@@ -56,6 +56,18 @@ bool StartProgram::start(const MakeMainForm& make_main_form) {
 }
 
 bool StartProgram::prepare_console() {
+    // A second console in the folder would send the orders of the same queue files to the panels, and each would
+    // wipe what the other wrote. So it stops before it writes anything.
+    if (failure_of([&] {
+            m_sole_console.emplace(m_station.folder.path("CHUL.$$$"), FileLock::Exclusive, FileLock::AtOnce);
+        })) {
+        m_window.tell("이 폴더에서 출하관리 프로그램이 이미 실행 중입니다.\n\n" +
+                          QDir::toNativeSeparators(m_station.folder.root()) +
+                          "\n\n한 폴더에서는 하나만 실행할 수 있습니다. 두 개가 함께 실행되면 판넬로 보낸 생산지시가 "
+                          "지워집니다.\n이미 실행 중인 프로그램을 사용하세요. 이 프로그램은 끝납니다.",
+                      "출하관리 실행 중", Icon::Stop);
+        return false;
+    }
     Com_Ini(m_station);
     m_window.attempt([&] { m_marker.emplace(m_station.folder.path("CHUL.$$$")); });
     m_window.set_caption("레미콘 출하관리 시스템");

@@ -3,6 +3,7 @@
 #include "frame/ui/app_window.h"
 #include "frame/ui/main_form_base.h"
 #include "platform/report/ui/desktop_printer.h"
+#include "platform/system/file_lock.h"
 #include "platform/system/files.h"
 
 namespace remicon {
@@ -32,6 +33,7 @@ private:
     AppWindow m_window;
     DesktopPrinter m_printer;
     Station m_station;
+    std::optional<FileLock> m_sole_console; ///< Dies with the process, so a killed console stops no other.
     std::optional<MarkerFile> m_marker;
     QPointer<QWidget> m_splash;
     QPointer<MainFormBase> m_main_form;

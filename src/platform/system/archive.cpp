@@ -1,9 +1,9 @@
 #include "platform/system/archive.h"
 
 #include "platform/base/error.h"
+#include "platform/system/files.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <zip.h>
 
@@ -40,12 +40,14 @@ void extract(zip_t* archive, zip_uint64_t index, const QString& path, const QStr
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(
         zip_fopen_index_encrypted(archive, index, 0, password.toUtf8().constData()), zip_fclose);
     const QString problem = "압축을 풀 수 없습니다: " + path;
-    QSaveFile file(path);
-    require(entry && QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly), problem);
+    require(entry && QDir().mkpath(QFileInfo(path).path()), problem);
+    FileReplacement file(path);
     char block[16384];
-    while (const zip_int64_t size = zip_fread(entry.get(), block, sizeof block))
-        require(size > 0 && file.write(block, size) == size, problem);
-    require(file.commit(), problem);
+    while (const zip_int64_t size = zip_fread(entry.get(), block, sizeof block)) {
+        require(size > 0, problem);
+        file.write(block, size);
+    }
+    file.commit();
 }
 
 } // namespace

@@ -37,7 +37,8 @@ bool try_lock(QFile& file, quint32 offset, bool exclusive) {
 
 } // namespace
 
-FileLock::FileLock(const QString& path, Kind kind) : m_locks(QFileInfo(path).dir().filePath(".locks")) {
+FileLock::FileLock(const QString& path, Kind kind, Patience patience)
+    : m_locks(QFileInfo(path).dir().filePath(".locks")) {
     // In a folder that we cannot write to, we cannot change the file either: reading needs no lock.
     if (!m_locks.open(QIODevice::ReadWrite))
         return;
@@ -46,7 +47,7 @@ FileLock::FileLock(const QString& path, Kind kind) : m_locks(QFileInfo(path).dir
     const auto hash = qFromLittleEndian<quint32>(QCryptographicHash::hash(name, QCryptographicHash::Sha1).constData());
     const quint32 offset = (hash >> 2) * 2 + (kind == Writing ? 1 : 0);
     for (int attempt = 0; !try_lock(m_locks, offset, kind != Shared); ++attempt) {
-        if (attempt == retries)
+        if (attempt == (patience == Retry ? retries : 0))
             throw Error(Error::FileInUse, "다른 곳에서 사용 중인 파일입니다: " + path, "파일 열기");
         QThread::msleep(kind == Writing ? 5 : 1);
     }

@@ -14,8 +14,10 @@ public:
         Writing,   ///< Beside no other Writing lock; held for one change.
     };
 
-    /// Tries 1000 times, then throws Error::FileInUse.
-    FileLock(const QString& path, Kind kind);
+    enum Patience { Retry, AtOnce };
+
+    /// Tries 1000 times, or once, then throws Error::FileInUse.
+    FileLock(const QString& path, Kind kind, Patience patience = Retry);
 
 private:
     QFile m_locks;

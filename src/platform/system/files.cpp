@@ -2,10 +2,16 @@
 
 #include "platform/base/error.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QStorageInfo>
 
-#ifndef Q_OS_WIN
+#include <filesystem>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -24,9 +30,46 @@ void sync_folder_of([[maybe_unused]] const QString& path) {
 #endif
 }
 
-Error unwritable(const QFileDevice& file, std::source_location where = std::source_location::current()) {
-    return {Error::FileUnwritable, "파일에 쓸 수 없습니다: " + file.fileName() + " (" + file.errorString() + ")",
-            "파일 쓰기", where};
+bool sync(QFile& file) {
+#ifdef Q_OS_WIN
+    return ::_commit(file.handle()) == 0;
+#else
+    return ::fsync(file.handle()) == 0;
+#endif
+}
+
+/// Asked while what did not fit still takes its room: a full disk has less left than was to be written.
+bool is_full(const QFileDevice& file, const QString& path, qint64 unwritten) {
+    if (file.error() == QFileDevice::ResourceError) // Qt's word for "no space left"
+        return true;
+    const QStorageInfo disk(QFileInfo(path).absolutePath());
+    return disk.isValid() && disk.bytesAvailable() < std::max<qint64>(unwritten, 1);
+}
+
+Error unwritable(const QString& path, const QString& why, bool full,
+                 std::source_location where = std::source_location::current()) {
+    if (full)
+        return {Error::FileUnwritable,
+                "디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + QDir::toNativeSeparators(path) +
+                    "  파일은 전의 내용 그대로 남아 있습니다. 필요 없는 파일을 지워 디스크에 자리를 만드세요.",
+                "파일 쓰기", where};
+    return {Error::FileUnwritable, "파일에 쓸 수 없습니다: " + path + " (" + why + ")", "파일 쓰기", where};
+}
+
+/// Beside the file, so that the rename stays on one disk. Qt's own save file cannot be trusted with this: it renames a
+/// file whose last bytes never reached a full disk. A killed writer leaves its file behind, and a forked one shares
+/// our random numbers, hence the process and a few tries.
+bool open_beside(const QString& path, QFile& file) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        file.setFileName(path + QString(".%1%2~")
+                                    .arg(QCoreApplication::applicationPid(), 0, 16)
+                                    .arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QChar(u'0')));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return true;
+        if (!file.exists())
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -42,23 +85,85 @@ QByteArray read_file(const QString& path) {
     return bytes;
 }
 
+FileReplacement::FileReplacement(QString path) : m_path(std::move(path)) {
+    if (!open_beside(m_path, m_file)) {
+        const QString why = m_file.errorString();
+        m_file.setFileName({});
+        throw unwritable(m_path, why, false);
+    }
+}
+
+FileReplacement::~FileReplacement() {
+    if (!m_file.fileName().isEmpty()) {
+        m_file.close();
+        QFile::remove(m_file.fileName());
+    }
+}
+
+void FileReplacement::write(const char* bytes, qint64 size) {
+    // Unbuffered, each write reaches the system at once, and says how much of it did.
+    for (qint64 done = 0; done < size;) {
+        const qint64 count = m_file.write(bytes + done, size - done);
+        if (count <= 0)
+            fail(size - done);
+        done += count;
+        m_written += count;
+    }
+}
+
+void FileReplacement::commit() {
+    if (!sync(m_file) || m_file.size() != m_written)
+        fail(m_written - m_file.size());
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        fail(0);
+    if (QFile::exists(m_path))
+        QFile::setPermissions(m_file.fileName(), QFile::permissions(m_path));
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData(),
+                            failure);
+    if (failure)
+        throw unwritable(m_path, QString::fromLocal8Bit(failure.message()), false);
+    m_file.setFileName({});
+    sync_folder_of(m_path);
+}
+
+void FileReplacement::fail(qint64 unwritten) {
+    const QString why = m_file.errorString();
+    const bool full = is_full(m_file, m_path, unwritten);
+    m_file.close();
+    QFile::remove(m_file.fileName());
+    m_file.setFileName({});
+    throw unwritable(m_path, why, full);
+}
+
 void write_file(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw unwritable(file);
-    sync_folder_of(path);
+    FileReplacement file(path);
+    file.write(bytes);
+    file.commit();
 }
 
 void append_to_file(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    if (!file.open(QIODevice::Append) || file.write(bytes) != bytes.size() || !file.flush())
-        throw unwritable(file);
+    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+        throw unwritable(path, file.errorString(), false);
+    const qint64 old_size = file.size();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
+        if (count <= 0) {
+            const QString why = file.errorString();
+            const bool full = is_full(file, path, bytes.size() - done);
+            file.resize(old_size);
+            throw unwritable(path, why, full);
+        }
+        done += count;
+    }
 }
 
 MarkerFile::MarkerFile(QString path, const QByteArray& content) : m_path(std::move(path)) {
     QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
-        throw unwritable(file);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size())
+        throw unwritable(m_path, file.errorString(), is_full(file, m_path, content.size()));
 }
 
 MarkerFile::~MarkerFile() {
