@@ -122,10 +122,16 @@ void require_rights(const Place& place, const QString& user) {
     if (database.dialect() != Database::PostgreSQL)
         return;
     const QStringList present = database.table_names();
-    if (std::ranges::all_of(place.tables,
+    const bool complete =
+        std::ranges::all_of(place.tables,
                             [&](const ServerTable* table) { return present.contains(table->name.toLower()); }) &&
-        place.procedures.empty())
-        return;
+        std::ranges::all_of(place.procedures, [&](const Procedure* procedure) {
+            return database.scalar(Number{"count", 9},
+                                   "SELECT COUNT(*) FROM pg_proc WHERE proname = ? AND pg_function_is_visible(oid)",
+                                   {procedure->name}) > 0;
+        });
+    if (complete)
+        return; // A user who may only use the tables can still set up another station.
     constexpr Text schema{"schema", 128}, allowed{"allowed", 1};
     const Rows rows =
         database.select({schema, allowed}, "SELECT COALESCE(current_schema(), ''), CASE WHEN "
@@ -159,7 +165,7 @@ QString kind_of(const Place& place) {
     }
 }
 
-/// "Shipping database wexa출하_다래 (PostgreSQL): tables made: yejung, songjang; already there: car"
+/// "Shipping database wexa출하_다래 (PostgreSQL): tables made: wator; tables already there: yejung, songjang, ..."
 QString report_of(const Place& place) {
     QStringList parts;
     const auto tell = [&](const QString& what, const QStringList& made, const QStringList& all) {

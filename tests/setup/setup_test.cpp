@@ -214,6 +214,10 @@ TEST(SetupOnPostgreSQL, WithoutAPasswordOrTheRightToCreateTablesNothingIsMade) {
     EXPECT_EQ(contents_of(fresh), before);
     EXPECT_THAT(spare.tables(), testing::IsEmpty());
 
+    // Once the tables are there, such a user may set up a station on them.
+    output_of(program_path("station-setup"), {scratch + "/other", "--station", "console", "--shipping", spare.source});
+    EXPECT_EQ(station_setup(arguments).status, 0);
+
     plant.shipping.execute("REVOKE USAGE ON SCHEMA " + spare.schema() + " FROM " + clerk);
     plant.shipping.execute("DROP ROLE " + clerk);
 }
