@@ -86,19 +86,20 @@ private:
     QStringList m_made;
 };
 
+Error truck_not_apart() {
+    return Error(Error::ServerRefused,
+                 "The truck database needs a database of its own: its table Car is not the shipping database's "
+                 "table car.",
+                 "--truck");
+}
+
 /// The shipping table `car` and the truck table `Car` are one name to the server.
 void require_apart(const Place& shipping, const Place& truck, const Source& shipping_source,
                    const Source& truck_source) {
-    const auto refuse = [] {
-        return Error(Error::ServerRefused,
-                     "The truck database needs a database of its own: its table Car is not the "
-                     "shipping database's table car.",
-                     "--truck");
-    };
     if (shipping_source.is_sqlite() && truck_source.is_sqlite()) {
         if (QDir::cleanPath(QFileInfo(shipping_source.sqlite_path()).absoluteFilePath()) ==
             QDir::cleanPath(QFileInfo(truck_source.sqlite_path()).absoluteFilePath()))
-            throw refuse();
+            throw truck_not_apart();
     } else if (shipping.database->dialect() == Database::PostgreSQL &&
                truck.database->dialect() == Database::PostgreSQL) {
         const auto identity = [](Database& database) {
@@ -108,12 +109,12 @@ void require_apart(const Place& shipping, const Place& truck, const Source& ship
                                    "COALESCE(CAST(inet_server_port() AS TEXT), '')");
         };
         if (identity(*shipping.database) == identity(*truck.database))
-            throw refuse();
+            throw truck_not_apart();
     }
     Database& database = *truck.database;
     if (database.is_connected() && database.table_names().contains("car") &&
         failure_of([&] { database.fetch(truck_car::table(), "1 = 0"); }))
-        throw refuse();
+        throw truck_not_apart();
 }
 
 /// On PostgreSQL the user may lack the right to create tables, as in a database that another user owns.
@@ -259,6 +260,9 @@ QStringList set_up_station(const SetupRequest& request) {
             create_missing(*place.database, place.tables, &place.tables_made);
             create_missing(*place.database, place.procedures, &place.procedures_made);
         }
+        // The same server reached by two names passes the check above, but its `car` keeps `Car` from being made.
+        if (failure_of([&] { truck.fetch(truck_car::table(), "1 = 0"); }))
+            throw truck_not_apart();
         add_truck_settings(truck);
         for (const Place& place : places)
             report << report_of(place);
