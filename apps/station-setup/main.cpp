@@ -36,10 +36,10 @@ int main(int argc, char** argv) {
             request.sources[key] = parser.value(key);
 
     const std::optional<Error> error = failure_of([&] {
-        for (const QString& remark : set_up_station(request))
-            std::cout << remark.toStdString() << '\n';
+        for (const QString& line : set_up_station(request))
+            std::cout << line.toStdString() << '\n';
     });
     if (error)
-        std::cerr << "station-setup: " << error->what() << '\n';
+        std::cerr << "station-setup: " << error->message().toStdString() << '\n';
     return error ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -73,10 +73,16 @@ Row ticket_header(bool sample) {
     return row;
 }
 
-void make_local_tables(const Folder& folder, bool sample) {
+void make_local_tables(const Folder& folder, bool sample, QStringList& made) {
     const auto table = [&](const LocalFile& file, const Rows& rows = {}) {
-        if (!folder.exists(file.path))
-            LocalTable::create(folder.path(file.path), file.structure, rows);
+        if (folder.exists(file.path))
+            return;
+        const QString path = folder.path(file.path);
+        const QString memo = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + ".fpt");
+        made << path;
+        if (!QFileInfo::exists(memo))
+            made << memo; // The table may have memo fields.
+        LocalTable::create(path, file.structure, rows);
     };
     const auto blank_records = [&](const LocalFile& file, int count) { table(file, Rows(count, Row(file.structure))); };
 
@@ -96,24 +102,30 @@ void make_local_tables(const Folder& folder, bool sample) {
 
 } // namespace
 
-void make_working_folder(const Folder& folder, Role role, bool sample) {
+void make_working_folder(const Folder& folder, Role role, bool sample, QStringList& made) {
     QStringList names{"madbf", "sodbf", "sedbf", "yedbf", "wadbf",  "tdbf",
                       "grdbf", "idx",   "temp",  "print", "bmpico", "TEST"};
     if (sample)
         names << "printed";
-    for (const QString& name : names)
+    for (const QString& name : names) {
+        if (folder.exists(name))
+            continue;
+        made << folder.path(name);
         if (!QDir().mkpath(folder.path(name)))
             throw Error(Error::FileUnwritable, "폴더를 만들 수 없습니다: " + folder.path(name), "폴더 만들기");
+    }
 
     const auto file = [&](const QString& name, const QByteArray& content) {
-        if (!folder.exists(name))
-            write_file(folder.path(name), content);
+        if (folder.exists(name))
+            return;
+        made << folder.path(name);
+        write_file(folder.path(name), content);
     };
     file(Configuration::file_name(role), configuration_record(role));
     file("station.ini", station_ini(sample) + (role == Role::Status ? office_settings : ""));
     for (const QFileInfo& layout : QDir(":/layouts").entryInfoList())
         file("print/" + layout.fileName(), read_file(layout.filePath()));
-    make_local_tables(folder, sample);
+    make_local_tables(folder, sample, made);
 }
 
 } // namespace remicon

@@ -50,14 +50,18 @@ void create(Database& database, const ServerTable& table) {
 
 } // namespace
 
-void create_missing(Database& database, const std::vector<const ServerTable*>& tables) {
+void create_missing(Database& database, const std::vector<const ServerTable*>& tables, QStringList* made) {
     const QStringList present = database.table_names();
-    for (const ServerTable* table : tables)
-        if (!present.contains(table->name.toLower()))
-            create(database, *table);
+    for (const ServerTable* table : tables) {
+        if (present.contains(table->name.toLower()))
+            continue;
+        create(database, *table);
+        if (made)
+            *made << table->name;
+    }
 }
 
-void create_missing(Database& database, const std::vector<const Procedure*>& procedures) {
+void create_missing(Database& database, const std::vector<const Procedure*>& procedures, QStringList* made) {
     if (database.dialect() != Database::PostgreSQL)
         return;
     for (const Procedure* procedure : procedures) {
@@ -70,6 +74,8 @@ void create_missing(Database& database, const std::vector<const Procedure*>& pro
             types << type_of(parameter);
         database.execute("CREATE PROCEDURE " + procedure->name + "(" + types.join(", ") + ") LANGUAGE SQL AS '" +
                          QString(procedure->body).replace("'", "''") + "'");
+        if (made)
+            *made << procedure->name;
     }
 }
 
