@@ -14,7 +14,7 @@ namespace remicon {
 namespace {
 
 QString text_of(const QString& pdf) {
-    return output_of("pdftotext", {"-layout", pdf, "-"}).replace(u'\1', u' ').simplified();
+    return output_of("pdftotext", {"-layout", pdf, "-"}).simplified();
 }
 
 class ReportScreen : public testing::Test {
