@@ -197,7 +197,7 @@ void write_pdf(const Document& document, const QString& path) {
     write_file(path, buffer.data());
 }
 
-void send_to_default_printer(const Document& document) {
+QString send_to_default_printer(const Document& document) {
     const QPrinterInfo usual = QPrinterInfo::defaultPrinter();
     if (usual.isNull())
         throw Error(Error::Device, "기본 프린터가 없습니다.", document.name() + " 인쇄");
@@ -205,6 +205,7 @@ void send_to_default_printer(const Document& document) {
     printer.setDocName(document.name());
     printer.setFullPage(true);
     paint_document(printer, document);
+    return usual.printerName();
 }
 
 } // namespace remicon
