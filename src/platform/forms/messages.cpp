@@ -106,10 +106,15 @@ private:
     void fit_part() {
         const QRect room = (parentWidget() ? parentWidget()->screen() : screen())->availableGeometry();
         const int width = std::clamp(room.width() - 260, 240, 620);
-        QTextDocument& document = *m_part->document();
+        // Laid out apart: the box's own document follows the box's present width.
+        QTextDocument document;
+        document.setDefaultFont(m_part->font());
+        document.setDocumentMargin(m_part->document()->documentMargin());
+        document.setDefaultTextOption(m_part->document()->defaultTextOption());
+        document.setPlainText(m_part->toPlainText());
         const int frame = 2 * m_part->frameWidth();
-        document.setTextWidth(width - frame - m_part->verticalScrollBar()->sizeHint().width());
-        const int needed = static_cast<int>(document.size().height()) + frame;
+        document.setTextWidth(width - frame - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_part));
+        const int needed = static_cast<int>(std::ceil(document.size().height())) + frame;
         // The other lines, the buttons, the margins and a title bar.
         const int others = fontMetrics().lineSpacing() * int(text().count(u'\n') - m_part->toPlainText().count(u'\n'));
         const int most = std::max(room.height() - others - 150, 3 * fontMetrics().lineSpacing());
