@@ -71,7 +71,7 @@ public:
         lines->addWidget(m_part, 1, 1);
         lines->addWidget(plain(after.startsWith(u'\n') ? after.mid(1) : after, "after"), 2, 0, 1, 2);
         lines->setColumnStretch(1, 1);
-        grid->replaceWidget(label, content);
+        delete grid->replaceWidget(label, content); // The label stays, hidden, for its text.
         label->hide();
     }
 
