@@ -5,6 +5,9 @@
 #include "support/desk.h"
 #include "support/plant.h"
 
+#include <QScrollBar>
+#include <QTextEdit>
+
 namespace remicon {
 namespace {
 
@@ -224,6 +227,56 @@ TEST_F(Startup, TheErrorDialogNamesTheFailureAndNoEndsTheProgram) {
         });
     EXPECT_FALSE(console->user.attempt(failing));
     EXPECT_TRUE(console.ended_at_once);
+}
+
+TEST_F(Startup, TheErrorDialogShowsAWholeStatementWithinTheScreen) {
+    Running<> console(plant);
+    QString conditions;
+    for (int code = 1; code <= 150; ++code)
+        conditions += QString(" OR (CODE = %1 AND SAHO <> '거래처 %1')").arg(code);
+    const QString statement = "SELECT CODE, SAHO, HYUN FROM absent\n WHERE DATE = '2026-03-05' AND (1 = 0" +
+                              conditions + ") AND CNO = '8422'";
+    dialogs.yes("\n발 생  라 인: " + statement + "\n행   번   호: ", [&](QMessageBox& box) {
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(box.frameGeometry())) << qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                                            .arg(box.frameGeometry().x())
+                                                                            .arg(box.frameGeometry().y())
+                                                                            .arg(box.frameGeometry().width())
+                                                                            .arg(box.frameGeometry().height())
+                                                                            .arg(screen.width())
+                                                                            .arg(screen.height()));
+        auto* part = find<QTextEdit>(&box, "long_part");
+        EXPECT_EQ(part->toPlainText(), statement);
+        EXPECT_TRUE(part->verticalScrollBar()->isVisible()) << "too long for this screen";
+        EXPECT_THAT(shown(&box, "caption"), Says("발 생  라 인:"));
+        EXPECT_THAT(shown(&box, "after"), Says("계속 하시겠습니까?"));
+        EXPECT_EQ(box.focusWidget(), box.button(QMessageBox::Yes));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(box.focusWidget(), box.button(QMessageBox::No));
+        press(Qt::Key_Tab);
+        EXPECT_EQ(box.focusWidget(), part) << "the keyboard scrolls it";
+        press(Qt::Key_Tab);
+        save_picture(&box, "err_chk_long");
+    });
+    EXPECT_FALSE(console->user.attempt([&] { console->nhnd.execute("\n  " + statement + "  \n"); }));
+    EXPECT_FALSE(console.ended_at_once);
+}
+
+TEST_F(Startup, TheErrorDialogShowsNoPassword) {
+    Running<> console(plant);
+    const std::vector<std::pair<QString, QString>> secrets{
+        {"출하 서버에 연결할 수 없습니다: Driver={PostgreSQL Unicode};Server=db;UID=factory;PWD={s3;cr}}et};",
+         "Driver={PostgreSQL Unicode};Server=db;UID=factory;PWD={s3;cr}}et};"},
+        {"내려받지 못했습니다: Error transferring http://plant:s3cret@10.1.1.1/version.xml - server replied: Not Found",
+         "GET https://plant:s3cret@update.example/setup"},
+        {"트럭 서버: DSN=트럭;Password=s3cret", "ALTER ROLE factory PASSWORD 's3cr''et'"}};
+    for (const auto& [message, statement] : secrets) {
+        dialogs.yes("이 상  번 호: 301", [&](QMessageBox& box) {
+            EXPECT_FALSE(box.text().contains("s3")) << box.text().toStdString();
+            EXPECT_THAT(box.text(), Says("***"));
+        });
+        console->user.attempt([&] { throw Error(Error::NotConnected, message, statement); });
+    }
 }
 
 TEST_F(Startup, TheDayLogKeepsTheNameOfItsStartDay) {

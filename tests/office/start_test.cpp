@@ -124,6 +124,21 @@ TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
     }
 }
 
+TEST_F(OfficeStart, AFailedDownloadNamesItsAddressWithoutThePassword) {
+    set_up_publisher();
+    publish("2", "/setup", "new");
+    server.files.remove("/setup");
+    server.files["/version.xml"].replace(server.address("/setup").toUtf8(), "setup");
+    IniFile(folder.path("SampleApp.ini"))
+        .set_value("Main", "VersionUpdateUrl", server.address("/version.xml").replace("//", "//plant:s3cret@"));
+    dialogs.yes(offer);
+    dialogs.ok("내려받지 못했습니다", [](QMessageBox& box) {
+        EXPECT_FALSE(box.text().contains("s3cret")) << box.text().toStdString();
+        EXPECT_THAT(box.text(), Says("//plant:***@127.0.0.1:"));
+    });
+    EXPECT_TRUE(starts());
+}
+
 TEST_F(OfficeStart, ADownloadShowsItsProgressAndCanBeCancelled) {
     set_up_publisher();
     publish("2", "/slow", QByteArray(4000, 'x'));

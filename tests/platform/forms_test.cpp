@@ -5,6 +5,8 @@
 #include "support/plant.h"
 
 #include <QHeaderView>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QTest>
 
 #include <malloc.h>
@@ -250,6 +252,46 @@ TEST_F(Forms, ADayOfQuestionsLeavesNoDrawingsBehind) {
     if (settled == 0)
         GTEST_SKIP() << "this allocator does not say what it holds";
     EXPECT_LT(questions(400) - settled, 512 * 1024);
+}
+
+TEST_F(Forms, EveryKindOfControlShowsThatItHasTheKeyboard) {
+    list.load({row("01"), row("02")});
+    auto* grid = new Grid("grid1");
+    grid->bind(list, {{"코드", code}, {"이름", name}});
+    Cursor nothing{{code}, {code}};
+    auto* empty = new Grid("empty");
+    empty->bind(nothing, {{"코드", code}});
+    auto* options = new OptionGroup("options", {"가", "나"});
+    auto* spinner = new QSpinBox;
+    spinner->setObjectName("spinner");
+    auto *button = new Button("button", "저장"), *icon = Button::with_icon("next", "next", "다음");
+    auto* check = new CheckBox("check", "미리보기");
+    auto* combo = new Combo("combo", {"1", "2"});
+    auto *box = new TextBox("box", name), *date = new TextBox("date", Date{"day"}), *rest = new TextBox("rest", 2);
+    show(Down{Across{button, icon, check, options, box}, Across{date, combo, spinner, rest}, Across{grid, empty}});
+    // The ring is in the highlight colour, which nothing else here is drawn in.
+    const QColor ring = window.palette().color(QPalette::Highlight);
+    const auto ring_pixels = [&](QWidget* control) {
+        const QImage picture = control->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                count += std::abs(pixel.red() - ring.red()) + std::abs(pixel.green() - ring.green()) +
+                             std::abs(pixel.blue() - ring.blue()) <
+                         24;
+            }
+        return count;
+    };
+    const std::vector<QWidget*> controls{button,  icon, check, options->option(2), box, date, combo,
+                                         spinner, grid, empty};
+    for (QWidget* control : controls) {
+        focus(rest);
+        const int without = ring_pixels(control);
+        focus(control);
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_GT(ring_pixels(control) - without, 100) << control->objectName().toStdString();
+    }
 }
 
 TEST_F(Forms, TheBrowseWindowShowsWhatOthersWriteAndKeepsAMemosLines) {

@@ -49,10 +49,7 @@ TEST(Report, BreaksGroupsAndPagesAndSums) {
     ReportLayout layout = grouped_layout();
     const auto texts = [&](const ReportData& report) {
         write_pdf(Document::compose(layout, report), folder.filePath("out.pdf"));
-        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"})
-            .remove(u'\1')
-            .replace(u'\f', " | ")
-            .simplified();
+        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"}).replace(u'\f', " | ").simplified();
     };
     EXPECT_EQ(texts(data()), "head 가람 6 2.5 sub=8.5 1/2 | head 누리 1.25 sub=1.25 all=9.75 2/2 |");
     EXPECT_EQ(texts({.structure = {customer, volume}}), "head all=0 1/1 |");
@@ -68,10 +65,7 @@ TEST(Report, NeverBeginsAPageWithTotals) {
         for (const auto& [name, amount] : rows)
             report.rows.push_back(Row(report.structure).set(customer, name).set(volume, amount));
         write_pdf(Document::compose(layout, report), folder.filePath("out.pdf"));
-        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"})
-            .remove(u'\1')
-            .replace(u'\f', " | ")
-            .simplified();
+        return output_of("pdftotext", {"-layout", folder.filePath("out.pdf"), "-"}).replace(u'\f', " | ").simplified();
     };
     // Each page has room for four bands, and then five.
     EXPECT_EQ(texts({{"가람", 6}, {"가람", 2}, {"가람", 1}}), "head 가람 6 2 1/2 | head 1 sub=9 all=9 2/2 |");
@@ -80,6 +74,25 @@ TEST(Report, NeverBeginsAPageWithTotals) {
     // With no row to spare, the totals go on alone.
     layout.page.setHeight(65);
     EXPECT_EQ(texts({{"가람", 6}}), "head 가람 6 1/2 | head sub=6 all=6 2/2 |");
+}
+
+TEST(Report, APdfCarriesItsBlanks) {
+    const QTemporaryDir folder;
+    const auto label = [](const QString& text, double top, QString align, bool bold = false) {
+        return LayoutObject{.EXPR = text, .rect = {0, top, 90, 10}, .bold = bold, .align = align};
+    };
+    const QStringList texts{"담  당", "(주)한울 종합건설 귀하", "1,234.50 ㎥", "9 시 45 분"};
+    const ReportLayout layout{.page = {100, 60},
+                              .bands = {{Band::Summary,
+                                         50,
+                                         {},
+                                         {label(texts[0], 0, "center", true), label(texts[1], 10, "left"),
+                                          label(texts[2], 20, "right"), label(texts[3], 30, {}, true)}}}};
+    write_pdf(Document::compose(layout, {}), folder.filePath("out.pdf"));
+    const QString read = output_of("pdftotext", {folder.filePath("out.pdf"), "-"});
+    EXPECT_FALSE(read.contains(u'\1'));
+    for (const QString& text : texts) // The extractor makes one blank of several.
+        EXPECT_THAT(read.split(u'\n'), testing::Contains(text.simplified()));
 }
 
 TEST(ReportLayout, IsSavedWholeAndADamagedOneIsNamed) {

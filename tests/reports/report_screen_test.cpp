@@ -14,7 +14,7 @@ namespace remicon {
 namespace {
 
 QString text_of(const QString& pdf) {
-    return output_of("pdftotext", {"-layout", pdf, "-"}).replace(u'\1', u' ').simplified();
+    return output_of("pdftotext", {"-layout", pdf, "-"}).simplified();
 }
 
 class ReportScreen : public testing::Test {
@@ -125,6 +125,38 @@ TEST_F(ReportScreen, KeepsApprovalBoxesForEachReport) {
     });
     stored.requery();
     EXPECT_THAT(lines_of(stored, {seo::seo, seo::no1}), testing::ElementsAre("GER_SONG_A5|3", "ger_SONG|2"));
+}
+
+TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
+    const QDir printed(office->folder.path("printed"));
+    const auto pdfs = [&] { return printed.entryInfoList({"*.pdf"}, QDir::Files, QDir::Name); };
+    in_screen([&](QWidget* form) {
+        click(find(form, "summary1"));
+        dialogs.form("preview", [&](QWidget& preview) {
+            EXPECT_EQ(focused(), "close");
+            press(Qt::Key_P, Qt::ControlModifier);
+            ASSERT_EQ(pdfs().size(), 1);
+            EXPECT_EQ(shown(&preview, "printed"), "인쇄했습니다: printed/" + pdfs()[0].fileName());
+            EXPECT_THAT(text_of(pdfs()[0].filePath()), Says("담 당"));
+            save_picture(&preview, "preview_printed");
+
+            // A folder that cannot be made, and then no printer at all: each is told, and nothing is printed.
+            write_file(printed.filePath("full"), "");
+            plant.set_ini("devices", "printer", "printed/full/pdf", Role::Status);
+            dialogs.error("full");
+            press(Qt::Key_Backtab);
+            EXPECT_EQ(focused(), "print");
+            press(Qt::Key_Return);
+            EXPECT_EQ(shown(&preview, "printed"), "인쇄하지 못했습니다.");
+            plant.set_ini("devices", "printer", "preview", Role::Status);
+            dialogs.error("보낼 프린터가 없습니다");
+            press(Qt::Key_Return);
+            EXPECT_EQ(shown(&preview, "printed"), "인쇄하지 못했습니다.");
+            EXPECT_EQ(pdfs().size(), 1);
+            press(Qt::Key_Escape);
+        });
+        click(find(form, "print"));
+    });
 }
 
 TEST(ReportLayouts, AllTwelveShowAndPrintAMonthFromTheConsole) {

@@ -81,7 +81,7 @@ QString last_printed_text(Plant& plant, const QString& keep_as, Role role) {
         return "nothing was printed";
     if (!keep_as.isEmpty())
         write_file(screens_path(keep_as + ".pdf"), read_file(files.last().filePath()));
-    return output_of("pdftotext", {"-layout", files.last().filePath(), "-"}).remove(u'\1').simplified().remove(u' ');
+    return output_of("pdftotext", {"-layout", files.last().filePath(), "-"}).simplified().remove(u' ');
 }
 
 } // namespace remicon

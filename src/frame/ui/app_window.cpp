@@ -24,17 +24,17 @@ void AppWindow::set_main_form(QWidget* form) {
 }
 
 void AppWindow::err_chk(const Error& error) {
-    constexpr int longest_statement = 300; // A whole insert would push the buttons off the screen.
+    // The whole statement, for its WHERE clause says what failed; a long one scrolls in a box of its own.
     const QString statement = error.statement().trimmed();
     const QStringList lines{"이 상  번 호: " + QString::number(error.code()),
                             "이 상  내 용: " + error.message(),
-                            "발 생  라 인: " + statement.left(longest_statement) +
-                                (statement.size() > longest_statement ? "…" : ""),
+                            "발 생  라 인: " + statement,
                             "행   번   호: " + QString::number(error.line()),
                             "프로그램이름: " + error.program(),
                             "",
                             "계속 하시겠습니까?"};
-    if (!insist(this, lines.join(u'\r'), "에러 발생", m_role == Role::Console ? Icon::Warning : Icon::Question))
+    if (!insist(this, lines.join(u'\r'), "에러 발생", m_role == Role::Console ? Icon::Warning : Icon::Question,
+                statement))
         end_at_once();
 }
 

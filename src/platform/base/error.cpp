@@ -4,9 +4,18 @@
 
 namespace remicon {
 
+QString without_secrets(QString text) {
+    using Pattern = QRegularExpression;
+    static const Pattern sql(R"((\bPASSWORD\s+)'(?:[^']|'')*')", Pattern::CaseInsensitiveOption);
+    static const Pattern attribute(R"((?<![\w.-])((?:PWD|PASSWORD|PASSWD)\s*=\s*)(?:\{(?:[^}]|\}\})*\}?|[^;\r\n]*))",
+                                   Pattern::CaseInsensitiveOption);
+    static const Pattern address(R"((\b[a-z][a-z0-9+.-]*://[^\s/?#@:]*):[^\s/?#@]*@)", Pattern::CaseInsensitiveOption);
+    return text.replace(sql, R"(\1'***')").replace(attribute, R"(\1***)").replace(address, R"(\1:***@)");
+}
+
 Error::Error(Code code, QString message, QString statement, std::source_location where)
-    : m_code(code), m_message(std::move(message)), m_statement(std::move(statement)), m_where(where),
-      m_what((m_message + " [" + m_statement + "]").toUtf8()) {}
+    : m_code(code), m_message(without_secrets(std::move(message))), m_statement(without_secrets(std::move(statement))),
+      m_where(where), m_what((m_message + " [" + m_statement + "]").toUtf8()) {}
 
 QString Error::program() const {
     // The compiler gives the whole signature; the first name that is followed by "(" is the routine.

@@ -9,7 +9,12 @@
 
 namespace remicon {
 
-/// The one exception of the system. The error dialog shows all of it, so it never holds a secret.
+/// `text` with the values of passwords masked: a connection string's PWD=, Password= or PASSWD=, the password of
+/// an address such as http://user:password@host, and SQL's PASSWORD '...'.
+QString without_secrets(QString text);
+
+/// The one exception of the system. The error dialog shows all of it, so it never holds a secret: whatever a
+/// driver or a library says goes through `without_secrets`.
 class Error : public std::exception {
 public:
     /// Operators quote these numbers on the telephone: never renumber them.

@@ -1,5 +1,6 @@
 #include "platform/forms/look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPixmapCache>
@@ -16,20 +17,48 @@ namespace {
 /// The most, in kilobytes, that drawn bevels and icons may hold in memory.
 constexpr int pixmap_cache_kb = 2048;
 
-/// Fusion, with a keyboard focus that can be seen from across the room.
+/// A ring in the highlight colour, drawn over whatever the style drew, and never kept in its cache of drawings.
+void draw_focus_ring(QPainter* painter, const QRect& rect, const QPalette& palette) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(palette.highlight(), 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+bool has_focus(const QStyleOption* option) {
+    return option->state.testFlag(QStyle::State_HasFocus) && option->state.testFlag(QStyle::State_Enabled);
+}
+
+/// Fusion, with a keyboard focus that can be seen from across the room. Fusion itself shows the focus only after the
+/// Tab key, and then faintly, but our forms move it with Enter and from code as well.
 class Style : public QProxyStyle {
 public:
     Style() : QProxyStyle("Fusion") {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
-        if (element != PE_FrameFocusRect)
-            return QProxyStyle::drawPrimitive(element, option, painter, widget);
-        painter->save();
-        painter->setPen(QPen(option->palette.highlight(), 2));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(option->rect.adjusted(1, 1, -1, -1));
-        painter->restore();
+        if (element == PE_FrameFocusRect) // Check boxes, option buttons and a grid's current cell.
+            return draw_focus_ring(painter, option->rect, option->palette);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if ((element == PE_PanelButtonCommand || element == PE_FrameLineEdit) && has_focus(option))
+            draw_focus_ring(painter, option->rect, option->palette);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        // A grid or a text that has the keyboard, also when it has no current cell.
+        if (element == CE_ShapedFrame && has_focus(option) && qobject_cast<const QAbstractScrollArea*>(widget))
+            draw_focus_ring(painter, option->rect, option->palette);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if ((control == CC_ComboBox || control == CC_SpinBox || control == CC_ToolButton) && has_focus(option))
+            draw_focus_ring(painter, option->rect, option->palette);
     }
 };
 

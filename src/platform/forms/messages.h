@@ -14,7 +14,8 @@ bool ask(QWidget* from, const QString& text, const QString& title = "아니오 �
 
 enum class Answer { Yes, No, Cancel };
 Answer ask_or_cancel(QWidget* from, const QString& text, const QString& title, Icon icon);
-/// A question that Esc cannot answer, for when No has grave consequences.
-bool insist(QWidget* from, const QString& text, const QString& title, Icon icon);
+/// A question that Esc cannot answer, for when No has grave consequences. A `long_part` of the text, which its last
+/// occurrence there marks, is shown whole in a box that scrolls when the screen cannot hold it; Tab reaches the box.
+bool insist(QWidget* from, const QString& text, const QString& title, Icon icon, const QString& long_part = {});
 
 } // namespace remicon

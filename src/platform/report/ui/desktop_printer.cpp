@@ -1,5 +1,6 @@
 #include "platform/report/ui/desktop_printer.h"
 
+#include "platform/base/error.h"
 #include "platform/report/ui/painting.h"
 #include "platform/report/ui/preview_window.h"
 #include "platform/system/ini_file.h"
@@ -7,16 +8,32 @@
 #include <QDir>
 
 namespace remicon {
+namespace {
+
+constexpr auto on_screen = "preview";
+
+} // namespace
 
 DesktopPrinter::DesktopPrinter(QWidget* window, Folder folder, const Clock& clock)
     : m_window(window), m_folder(std::move(folder)), m_clock(clock) {}
 
 void DesktopPrinter::print(const Document& document) {
+    if (IniFile(m_folder.path("station.ini")).value("devices", "printer") == on_screen)
+        return preview(document);
+    print_on_paper(document);
+}
+
+void DesktopPrinter::preview(const Document& document) {
+    PreviewWindow(m_window, document, [this](const Document& shown) { return print_on_paper(shown); }).run();
+}
+
+QString DesktopPrinter::print_on_paper(const Document& document) {
     const QString target = IniFile(m_folder.path("station.ini")).value("devices", "printer");
     if (target.isEmpty())
-        return send_to_default_printer(document);
-    if (target == "preview")
-        return preview(document);
+        return "기본 프린터 " + send_to_default_printer(document);
+    if (target == on_screen)
+        throw Error(Error::Device, "이 컴퓨터의 인쇄는 화면에만 보이도록 되어 있어 보낼 프린터가 없습니다.",
+                    document.name() + " 인쇄");
 
     const QDir folder(m_folder.path(target));
     folder.mkpath(folder.path());
@@ -26,10 +43,7 @@ void DesktopPrinter::print(const Document& document) {
                                document.name() + ".pdf");
     while (QFile::exists(path));
     write_pdf(document, path);
-}
-
-void DesktopPrinter::preview(const Document& document) {
-    PreviewWindow(m_window, document).run();
+    return QDir::toNativeSeparators(QDir(target).filePath(QFileInfo(path).fileName()));
 }
 
 } // namespace remicon

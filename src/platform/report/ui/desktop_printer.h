@@ -14,9 +14,13 @@ public:
     DesktopPrinter(QWidget* window, Folder folder, const Clock& clock);
 
     void print(const Document& document) override;
+    /// The preview prints to the printer or the folder of PDFs.
     void preview(const Document& document) override;
 
 private:
+    /// Says where the document went. Throws when it was not taken or when the setting names no printer.
+    QString print_on_paper(const Document& document);
+
     QWidget* m_window;
     Folder m_folder;
     const Clock& m_clock;

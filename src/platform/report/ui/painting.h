@@ -11,6 +11,7 @@ void paint_sheet(QPainter& painter, const Document& document, int sheet, double 
 
 /// All or nothing.
 void write_pdf(const Document& document, const QString& path);
-void send_to_default_printer(const Document& document);
+/// Returns the printer's name.
+QString send_to_default_printer(const Document& document);
 
 } // namespace remicon

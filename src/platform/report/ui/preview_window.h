@@ -6,18 +6,24 @@
 
 namespace remicon {
 
-/// Shows a document one sheet at a time. Page Up and Page Down turn the sheets, Esc closes.
+/// Shows a document one sheet at a time. Page Up and Page Down turn the sheets, Ctrl+P prints, Esc closes.
 class PreviewWindow : public Form {
 public:
-    PreviewWindow(QWidget* opener, const Document& document);
+    /// Prints the document, throwing when it was not taken, and says where it went.
+    using Print = std::function<QString(const Document&)>;
+
+    PreviewWindow(QWidget* opener, const Document& document, Print printing);
 
 private:
     class Sheet;
     void turn_to(int sheet);
+    void print();
 
     const Document& m_document;
+    Print m_print;
     Sheet* m_sheet;
     Label* m_position = new Label("position", {});
+    Label* m_printed = new Label("printed", {});
 };
 
 } // namespace remicon
