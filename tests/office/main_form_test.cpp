@@ -191,7 +191,7 @@ TEST_F(StoppedServer, IsSaidOnceAndTheRefreshKeepsTheLastFiguresWithoutAnError) 
     server.stop();
     dialogs.error("출하 서버와의 연결이 끊어졌습니다")
         .ok("출하 서버와의 연결이 09:30에 끊어졌습니다.", [](QMessageBox& box) {
-            EXPECT_THAT(box.text(), Says("송장과 예정이 저장되지 않고, 화면의 자료는 그때의 것입니다."));
+            EXPECT_THAT(box.text(), Says("송장과 예정이 저장되지 않고, 화면의 자료는 끊어지기 전에 읽은 것입니다."));
         });
     for (int minutes = 2; minutes <= 10; minutes += 2)
         guard(form(), [this] { tick(); });
@@ -199,7 +199,7 @@ TEST_F(StoppedServer, IsSaidOnceAndTheRefreshKeepsTheLastFiguresWithoutAnError) 
     EXPECT_EQ(totals(), figures);
     auto* notices = find<QLabel>(form(), "notices");
     EXPECT_TRUE(notices->isVisible());
-    EXPECT_EQ(notices->text(), "출하 서버 끊김(09:30): 화면은 그때의 자료. 서버를 살린 뒤 다시 켜세요.");
+    EXPECT_EQ(notices->text(), "출하 서버 끊김(09:30): 화면은 끊기기 전 자료. 서버를 살린 뒤 다시 켜세요.");
     save_picture(form(), "lost_server_office");
 
     dialogs.error("출하 서버와의 연결이 끊어졌습니다. 서버를 살린 뒤 프로그램을 다시 시작하세요.");

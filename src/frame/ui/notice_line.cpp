@@ -8,6 +8,7 @@ namespace remicon {
 namespace {
 
 constexpr int padding = 8;
+constexpr int widest_kept = 560; ///< Leaves the message line room for a panel's report.
 
 } // namespace
 
@@ -28,6 +29,10 @@ NoticeLine::NoticeLine(StandingNotices& notices, int height) : m_notices(notices
 QSize NoticeLine::sizeHint() const {
     const int frame = width() - contentsRect().width() + 2 * padding;
     return {fontMetrics().horizontalAdvance(toolTip()) + frame + 4, height()};
+}
+
+QSize NoticeLine::minimumSizeHint() const {
+    return {std::min(sizeHint().width(), widest_kept), height()};
 }
 
 void NoticeLine::resizeEvent(QResizeEvent* event) {

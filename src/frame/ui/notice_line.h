@@ -13,7 +13,8 @@ public:
     NoticeLine(StandingNotices& notices, int height);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {0, height()}; }
+    /// The whole text where it fits beside the message line, which gives way; a longer one is cut.
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
