@@ -263,11 +263,14 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
         enter_order("34");
         enter_order("56");
         relay.cut_at_next_commit(stored ? CuttingRelay::AfterTheAnswer : CuttingRelay::BeforeTheServer);
-        dialogs.ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져").error("COMMIT");
+        dialogs.ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져")
+            .error("COMMIT")
+            .ok("출하 서버와의 연결이 09:30에 끊어졌습니다.");
         panel->unread();
         panel->start_load();
         EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
         EXPECT_TRUE(relay.has_cut());
+        EXPECT_THAT(shown(form(), "notices"), Says("출하 서버 끊김(09:30)"));
         EXPECT_EQ(tickets(), stored ? L{"1|1|1234|6.00"} : L{});
         EXPECT_EQ(queued(), L{"5678"});
         EXPECT_EQ(panel->frame().mid(20, 4), "5678");
