@@ -5,6 +5,7 @@
 #include "platform/system/secrets.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -83,6 +84,7 @@ void Database::connect(const Source& source, Opening opening) {
 
     const QString password = source.is_sqlite() ? QString() : database_password(source.user());
     m_connection = QUuid::createUuid().toString();
+    const QScopedValueRollback connecting(m_opening, true); // A connection that fails now was never made: not lost.
     try {
         QSqlDatabase link = QSqlDatabase::addDatabase(source.is_sqlite() ? "QSQLITE" : "QODBC", m_connection);
         const Source::OdbcLogin login =
@@ -137,7 +139,8 @@ void Database::require_connection(const Sql& sql) const {
 
 Error Database::failure(Error::Code code, const QSqlError& error, const Sql& sql, void* statement) {
     const QString reason = reason_of(error);
-    if (m_lost || !costs_connection(QSqlDatabase::database(m_connection, false), error, statement, m_dialect))
+    if (m_lost || m_opening ||
+        !costs_connection(QSqlDatabase::database(m_connection, false), error, statement, m_dialect))
         return Error(code, reason, sql.text, sql.where);
     m_lost = true;
     lost.raise();

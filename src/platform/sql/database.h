@@ -91,6 +91,7 @@ private:
     bool m_in_transaction = false;
     bool m_spoilt = false; ///< A statement has failed since the transaction began.
     bool m_lost = false;
+    bool m_opening = false;
 };
 
 } // namespace remicon
