@@ -41,7 +41,16 @@ Station::Station(Role role, const QString& working_folder, Clock& clock, Operato
       k18a(nhnd1, k18a::table(), by_date("YE_DATE >= ?", yydate)),
       A_송장누계(nhnd, songjang::table(), {"DATE BETWEEN ? AND ?", [this] {
                                                return Parameters{period.s_date, period.e_date};
-                                           }}) {}
+                                           }}) {
+    if (role == Role::Console)
+        notices.watch(nhnd, "송장이 저장되지 않습니다.", "송장 저장 안 됨.");
+    else
+        notices.watch(nhnd, "송장과 예정이 저장되지 않고, 화면의 자료는 끊어지기 전에 읽은 것입니다.",
+                      "화면은 끊기기 전 자료.");
+    notices.watch(nhnd1, "거래처, 현장, 배합과 주문서를 읽거나 저장할 수 없습니다.", "거래처, 현장, 배합 안 됨.");
+    for (Database* truck : {&nhndtruck, &truck_views})
+        notices.watch(*truck, "대기차량과 운행 자료를 읽거나 저장할 수 없습니다.", "대기차량 안 됨.");
+}
 
 Source Station::source(const QString& key) const {
     const IniFile file = ini();

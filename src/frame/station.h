@@ -2,6 +2,7 @@
 
 #include "frame/configuration.h"
 #include "frame/main_form.h"
+#include "frame/standing_notices.h"
 #include "platform/base/operator.h"
 #include "platform/report/document.h"
 #include "platform/sql/view.h"
@@ -94,8 +95,9 @@ public:
 
     Database nhnd{"출하"};
     Database nhnd1{"영업"};
-    Database nhndtruck{"차량"};   ///< Connected only by a main form that places the standby panel.
-    Database truck_views{"차량"}; ///< The same database for the truck screens' lists; see `open_truck_views`.
+    Database nhndtruck{"차량"};           ///< Connected only by a main form that places the standby panel.
+    Database truck_views{"차량"};         ///< The same database for the truck screens' lists; see `open_truck_views`.
+    StandingNotices notices{user, clock}; ///< Watches the four connections.
 
     // The working date's rows.
     View chul_yejung, chul_song, chul_wator;

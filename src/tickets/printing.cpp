@@ -24,6 +24,24 @@ Document ticket_document(Station& station, int digit) {
                              ticket_data(station, digit));
 }
 
+/// Prints a buffer's ticket, and keeps the station's notice of the tickets that were not printed. The message line
+/// would lose it to the panel's next report, and the truck could leave without its ticket.
+void to_paper(Station& station, int digit, PrintRoute route, const std::function<void()>& print) {
+    const Row ticket = station.buffer(digit).first();
+    const QDate day = ticket[print_buffer::DATE];
+    const int number = ticket[print_buffer::CONO];
+    try {
+        print();
+    } catch (const Error&) {
+        if (route == PrintRoute::Automatic)
+            station.notices.print_failed(day, number,
+                                         station.settings.may_edit_tickets() ? "전체송장에서 F3으로 재발행하세요."
+                                                                             : "그 예정에서 F6을 누르고 재발행하세요.");
+        throw;
+    }
+    station.notices.printed(day, number, route != PrintRoute::Automatic);
+}
+
 } // namespace
 
 void fill_buffer(Station& station, int digit, const Row& ticket, const QString& previous_truck, const Fields& fields) {
@@ -39,11 +57,12 @@ void fill_buffer(Station& station, int digit, const Row& ticket, const QString& 
 
 void print_ticket(Station& station, int digit, PrintRoute route) {
     const bool printing = station.송장인쇄;
-    if (station.settings.prints_text() && (printing || route == PrintRoute::Manual)) {
-        print_data(station, digit);
-    } else if (printing) {
-        station.printer.print(ticket_document(station, digit));
-        if (route == PrintRoute::Automatic) {
+    const bool as_text = station.settings.prints_text() && (printing || route == PrintRoute::Manual);
+    if (as_text || printing) {
+        to_paper(station, digit, route, [&] {
+            as_text ? print_data(station, digit) : station.printer.print(ticket_document(station, digit));
+        });
+        if (!as_text && route == PrintRoute::Automatic) {
             station.hoching.requery();
             station.read_batch_sizes();
         }

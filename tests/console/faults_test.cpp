@@ -1,5 +1,6 @@
 #include "console_desk.h"
 #include "platform/text/codepage.h"
+#include "support/own_server.h"
 #include "support/small_disk.h"
 
 #include <QProcess>
@@ -95,41 +96,56 @@ TEST(KilledConsole, LeavesAWholeQueueAndNeverASecondTicket) {
     EXPECT_EQ(ticketed_trucks(desk.plant), trucks) << "each load has exactly one ticket";
 }
 
-/// The console's connections die with the server in the middle of a load, and come back when it is started again.
-class StoppedServer : public testing::Test, public ConsoleDesk {
+/// Made before the console's plant, which is then made on it.
+struct OnItsOwnServer {
+    OwnServer server;
+};
+
+/// The server is stopped in the middle of a load, as its administrator would stop it, and started again later.
+class StoppedServer : public testing::Test, public OnItsOwnServer, public ConsoleDesk {
 protected:
     StoppedServer() : ConsoleDesk(Backend::PostgreSQL) {}
 
-    void stop_server() {
-        constexpr Number pid{"pid", 9};
-        for (Database* connection : {&station().nhnd, &station().nhnd1})
-            plant.shipping.execute("SELECT pg_terminate_backend(?)",
-                                   {Decimal(connection->scalar(pid, "SELECT pg_backend_pid()"))});
-    }
+    QLabel* notices() const { return find<QLabel>(form(), "notices"); }
 };
 
-TEST_F(StoppedServer, LosesNoOrderMakesNoHalfTicketAndTellsTheDispatcher) {
+TEST_F(StoppedServer, LosesNoOrderMakesNoHalfTicketAndKeepsSayingSoUntilStartedAgain) {
     start();
     enter_order("34");
     enter_order("56");
-    bool stopped = false;
     station().nhnd.about_to_run.on(form(), [&](const QString& sql) {
-        if (sql.startsWith("INSERT INTO songjang") && !std::exchange(stopped, true))
-            stop_server();
+        if (sql.startsWith("INSERT INTO songjang") && server.is_running())
+            server.stop();
     });
-    // The first load fails as it is stored, the next one as soon as it asks for its plan.
-    for (const auto& [load, statement] : {std::pair{"예정 1번, 차량 1234, 6.00㎥", "INSERT INTO songjang"},
-                                          {"예정 1번, 차량 5678, 6.00㎥", "connection lost"}}) {
-        dialogs.ok(load).error(statement);
-        panel->start_load();
-        EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    // The first load fails as it is stored, the next one at once. That the server is gone is said once.
+    dialogs.ok("예정 1번, 차량 1234, 6.00㎥")
+        .error("INSERT INTO songjang")
+        .ok("출하 서버와의 연결이 09:30에 끊어졌습니다", [](QMessageBox& box) {
+            EXPECT_THAT(box.text(), Says("송장이 저장되지 않습니다."));
+            EXPECT_THAT(box.text(), Says("서버를 살린 뒤 이 프로그램을 다시 시작하십시오."));
+        });
+    panel->start_load();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    panel->report(TestPanel::status(2, 2, '2'));
+    EXPECT_EQ(box("text27"), "다음차 생산가능!");
+    EXPECT_TRUE(notices()->isVisible()) << "the panel's report does not hide it";
+    EXPECT_EQ(notices()->text(), "출하 서버 끊김(09:30): 송장 저장 안 됨. 서버를 살린 뒤 다시 켜세요.");
+    save_picture(form(), "lost_server");
+
+    dialogs.ok("예정 1번, 차량 5678, 6.00㎥").error("출하 서버와의 연결이 끊어졌습니다.");
+    panel->start_load();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    for (const char* load : {"예정 1번, 차량 1234, 6.00㎥", "예정 1번, 차량 5678, 6.00㎥"})
         EXPECT_THAT(day_log(plant), Says(to_codepage(u"송장 없음: ") + to_codepage(QString(load))));
-    }
+
+    // Started again with the server back, the console has nothing to say, and tickets a lost load that is entered
+    // with no production.
+    server.start();
+    plant.shipping.connect(Source(plant.source("shipping"), plant.folder(), "factory"));
     EXPECT_EQ(tickets(), L{});
     EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
-
-    // Started again with the server back, the console tickets a lost load that is entered with no production.
     start();
+    EXPECT_FALSE(notices()->isVisible());
     type_into(form(), "Text21", "0\n34\n");
     dialogs.yes("1번 판넬로");
     type_into(form(), "Text23", "\n");
@@ -247,11 +263,14 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
         enter_order("34");
         enter_order("56");
         relay.cut_at_next_commit(stored ? CuttingRelay::AfterTheAnswer : CuttingRelay::BeforeTheServer);
-        dialogs.ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져").error("COMMIT");
+        dialogs.ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져")
+            .error("COMMIT")
+            .ok("출하 서버와의 연결이 09:30에 끊어졌습니다.");
         panel->unread();
         panel->start_load();
         EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
         EXPECT_TRUE(relay.has_cut());
+        EXPECT_THAT(shown(form(), "notices"), Says("출하 서버 끊김(09:30)"));
         EXPECT_EQ(tickets(), stored ? L{"1|1|1234|6.00"} : L{});
         EXPECT_EQ(queued(), L{"5678"});
         EXPECT_EQ(panel->frame().mid(20, 4), "5678");
@@ -380,6 +399,63 @@ TEST(FullDisk, LosesNoOrderTicketsNoLoadTwiceAndSaysWhichFileCouldNotBeSaved) {
     desk.start();
     EXPECT_EQ(desk.queued(), L{"7890"}) << "started again, the console finds what the panel has left";
     EXPECT_EQ(desk.tickets().size(), 2);
+}
+
+TEST(FailedPrint, StandsThroughThePanelsReportsUntilTheTicketOrTheNextOneIsPrinted) {
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock"); // No print server, and so no default printer.
+    const struct {
+        const char* what;
+        const char* printer;
+        const char* failure;
+    } cases[] = {
+        {"no printer", "", "기본 프린터가 없습니다"},
+        {"a printer folder that cannot be written", "printed", "printed"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        ConsoleDesk desk;
+        const QString folder = desk.plant.folder().path("printed");
+        desk.plant.set_ini("devices", "printer", each.printer);
+        QDir(folder).removeRecursively();
+        write_file(folder, ""); // A file where the folder should be stops even the superuser.
+        desk.start();
+        for (const char* truck : {"34", "56", "901"})
+            desk.enter_order(truck);
+        auto* notices = find<QLabel>(desk.form(), "notices");
+        const auto load_fails = [&] {
+            desk.dialogs.error(each.failure);
+            desk.panel->start_load();
+            EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+            desk.panel->report(TestPanel::status(2, 2, '1'));
+            desk.panel->report(TestPanel::status(2, 2, '2'));
+            EXPECT_EQ(desk.box("text27"), "다음차 생산가능!");
+        };
+
+        load_fails();
+        EXPECT_TRUE(notices->isVisible());
+        EXPECT_EQ(notices->text(), "송장 1번 인쇄실패: 전체송장에서 F3으로 재발행하세요.");
+        load_fails();
+        EXPECT_EQ(notices->text(), "송장 1, 2번 인쇄실패: 전체송장에서 F3으로 재발행하세요.");
+        EXPECT_EQ(desk.tickets(), (L{"1|1|1234|6.00", "2|1|5678|6.00"})) << "both are stored";
+        if (QString(each.printer).isEmpty())
+            save_picture(desk.form(), "print_failed");
+
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+        desk.plant.set_ini("devices", "printer", "printed");
+        desk.dialogs.form("sujung", [&](QWidget& screen) {
+            click_cell(find<Grid>(&screen, "Grid1"), 0, 0);
+            desk.dialogs.yes("재발행 하시겠습니까?");
+            press(Qt::Key_F3);
+            click(find(&screen, "Command1"));
+        });
+        click(find(desk.form(), "Command7"));
+        EXPECT_EQ(notices->text(), "송장 2번 인쇄실패: 전체송장에서 F3으로 재발행하세요.")
+            << "a reprint settles its ticket";
+        desk.panel->start_load();
+        EXPECT_FALSE(notices->isVisible()) << "the next ticket has come out of the printer";
+        EXPECT_EQ(printed(desk.plant), (L{"song30", "song10"}));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "console/ui/console_form.h"
 #include "office_desk.h"
+#include "support/own_server.h"
 #include "support/panel.h"
 
 namespace remicon {
@@ -172,6 +173,38 @@ TEST_F(Office, TheRefreshRestsDuringPlanWorkAndScreens) {
         choose(item);
         EXPECT_FALSE(station().work || station().modes.is_issuing());
     }
+}
+
+/// Made before the office's plant, which is then made on it.
+struct OnItsOwnServer {
+    OwnServer server;
+};
+
+class StoppedServer : public testing::Test, public OnItsOwnServer, public OfficeDesk {
+protected:
+    StoppedServer() : OfficeDesk(Backend::PostgreSQL) {}
+};
+
+TEST_F(StoppedServer, IsSaidOnceAndTheRefreshKeepsTheLastFiguresWithoutAnError) {
+    start();
+    const QString figures = totals();
+    server.stop();
+    dialogs.error("출하 서버와의 연결이 끊어졌습니다")
+        .ok("출하 서버와의 연결이 09:30에 끊어졌습니다.", [](QMessageBox& box) {
+            EXPECT_THAT(box.text(), Says("송장과 예정이 저장되지 않고, 화면의 자료는 끊어지기 전에 읽은 것입니다."));
+        });
+    for (int minutes = 2; minutes <= 10; minutes += 2)
+        guard(form(), [this] { tick(); });
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(totals(), figures);
+    auto* notices = find<QLabel>(form(), "notices");
+    EXPECT_TRUE(notices->isVisible());
+    EXPECT_EQ(notices->text(), "출하 서버 끊김(09:30): 화면은 끊기기 전 자료. 서버를 살린 뒤 다시 켜세요.");
+    save_picture(form(), "lost_server_office");
+
+    dialogs.error("출하 서버와의 연결이 끊어졌습니다. 서버를 살린 뒤 프로그램을 다시 시작하세요.");
+    click(find(form(), "cmdRefresh"));
+    EXPECT_TRUE(dialogs.all_seen()) << "what the clerk asks for is tried, and refused at once";
 }
 
 TEST_F(Office, TheSettingsDecideTheMenuAndOutsideFormsAreWaitedFor) {

@@ -91,6 +91,7 @@ protected:
 
     Plant plant{Backend::PostgreSQL};
     Database link;
+    QObject link_owner;
 
 private:
     QByteArray m_password = qgetenv("PLANT_DB_PASSWORD");
@@ -129,19 +130,35 @@ TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
     EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "a}b");
 }
 
-TEST_F(Odbc, ALostConnectionFailsEveryStatementAndCommitsNothing) {
+TEST_F(Odbc, ALostConnectionFailsEveryStatementCommitsNothingAndIsSaidOnce) {
     ASSERT_EQ(refusal(plant.source("shipping")), "");
+    int losses = 0, statements = 0;
+    link.lost.on(&link_owner, [&] { ++losses; });
+    link.about_to_run.on(&link_owner, [&](const QString&) { ++statements; });
+    EXPECT_EQ(error_of([&] { link.execute("DELETE FROM absent"); }), Error::ServerRefused);
+    EXPECT_FALSE(link.is_lost()) << "a refused statement costs no connection";
+
     const Row plan = Row(table().structure).set(DATE, plant.clock.today());
     const int process = link.scalar(Number{"pid", 9}, "SELECT pg_backend_pid()");
-    EXPECT_TRUE(failure_of([&] {
+    const std::optional<Error> failure = failure_of([&] {
         transact(link, [&](Transaction& tx) {
             tx->insert(table(), plan);
             plant.shipping.execute(QString("SELECT pg_terminate_backend(%1, 10000)").arg(process));
+            tx->insert(table(), plan);
         });
-    }));
-    EXPECT_TRUE(failure_of([&] { link.insert(table(), plan); }));
-    EXPECT_TRUE(failure_of([&] { link.fetch(table()); }));
-    EXPECT_TRUE(failure_of([&] { transact(link, [&](Transaction& tx) { tx->insert(table(), plan); }); }));
+    });
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), Error::NotConnected);
+    EXPECT_THAT(failure->message(), Says("서버와의 연결이 끊어졌습니다"));
+    EXPECT_TRUE(link.is_lost());
+
+    statements = 0;
+    EXPECT_EQ(error_of([&] { link.insert(table(), plan); }), Error::NotConnected);
+    EXPECT_EQ(error_of([&] { link.fetch(table()); }), Error::NotConnected);
+    EXPECT_EQ(error_of([&] { transact(link, [&](Transaction& tx) { tx->insert(table(), plan); }); }),
+              Error::NotConnected);
+    EXPECT_EQ(statements, 0) << "nothing more is sent down a lost connection";
+    EXPECT_EQ(losses, 1);
     EXPECT_TRUE(plant.shipping.fetch(table()).empty());
 }
 

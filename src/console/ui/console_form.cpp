@@ -6,6 +6,7 @@
 #include "console/ui/truck_launchers.h"
 #include "console/ui/water_buttons.h"
 #include "frame/ui/date_navigator.h"
+#include "frame/ui/notice_line.h"
 #include "platform/forms/clock_display.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
@@ -69,7 +70,8 @@ void ConsoleForm::lay_out() {
           Across{new Label("hint", "생산지시 삭제:Del키,  수정:우측마우스"), gap(6),
                  resend_label("Label9", "통신", Icon::Question), second_resend, stretch(), m_renumber, m_launchers},
           Across{grow(Down{m_units[0].panel, m_units[1].panel}, 3), grow(m_vehicles->place()), side},
-          Across{m_message_line, m_units[0].status_line, m_units[1].status_line}},
+          Across{m_message_line, new NoticeLine(m_station.notices, m_message_line->sizeHint().height()),
+                 m_units[0].status_line, m_units[1].status_line}},
          5)
         .fill(this, 6);
     m_renumber->hide();

@@ -35,7 +35,8 @@ void AppWindow::err_chk(const Error& error) {
                             "계속 하시겠습니까?"};
     if (!insist(this, lines.join(u'\r'), "에러 발생", m_role == Role::Console ? Icon::Warning : Icon::Question,
                 statement))
-        end_at_once();
+        return end_at_once();
+    after_error();
 }
 
 void AppWindow::set_caption(const QString& text) {

@@ -25,6 +25,8 @@ public:
 
     /// What No in the error dialog does. Every change is on disk when it is made, so there is nothing to save.
     std::function<void()> end_at_once = [] { std::_Exit(EXIT_FAILURE); };
+    /// What the station has to say once an error has been answered with Yes.
+    std::function<void()> after_error = [] {};
 
 protected:
     void closeEvent(QCloseEvent* event) override;

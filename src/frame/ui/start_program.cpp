@@ -15,7 +15,10 @@ namespace remicon {
 
 StartProgram::StartProgram(Role role, const QString& working_folder, Clock& clock)
     : m_window(role), m_printer(&m_window, Folder(working_folder), clock),
-      m_station(role, working_folder, clock, m_window, m_printer) {}
+      m_station(role, working_folder, clock, m_window, m_printer) {
+    // A lost connection always ends in an error dialog first: the statement that found it failed.
+    m_window.after_error = [this] { m_station.notices.tell_news(); };
+}
 
 StartProgram::~StartProgram() {
     // The screens work on the station, so they go first.

@@ -5,6 +5,7 @@
 #include "platform/system/secrets.h"
 
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -19,15 +20,32 @@ QString reason_of(const QSqlError& error) {
     return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).simplified();
 }
 
+/// The ODBC handle that a Qt handle holds.
+void* handle_of(const QVariant& handle) {
+    return handle.isValid() ? *static_cast<void* const*>(handle.constData()) : nullptr;
+}
+
 Error::Code code_of(const QSqlQuery& query, Database::Dialect dialect) {
     if (dialect == Database::SQLite)
         return query.lastError().databaseText().startsWith("UNIQUE") ? Error::DuplicateKey : Error::ServerRefused;
-    const QVariant handle = query.result()->handle();
-    void* statement = handle.isValid() ? *static_cast<void* const*>(handle.constData()) : nullptr;
+    void* statement = handle_of(query.result()->handle());
     const QString state = statement ? odbc::sql_state(statement) : QString();
     if (state == "23505" || state == "23000")
         return Error::DuplicateKey;
     return state.startsWith("40") ? Error::Deadlock : Error::ServerRefused;
+}
+
+/// Whether a failure has cost the connection. The driver knows best, since the first failure after a server
+/// stops carries the server's last words, not a connection state. SQLite's file has become unreadable.
+bool costs_connection(const QSqlDatabase& link, const QSqlError& error, void* statement, Database::Dialect dialect) {
+    if (dialect == Database::SQLite) {
+        constexpr int io_error = 10, cannot_open = 14; // Extended codes keep the primary one in the low byte.
+        const int code = error.nativeErrorCode().toInt() & 0xff;
+        return code == io_error || code == cannot_open;
+    }
+    if (const std::optional<bool> dead = odbc::connection_dead(handle_of(link.driver()->handle())))
+        return *dead;
+    return statement && odbc::sql_state(statement).startsWith("08"); // The class of connection failures.
 }
 
 /// Other programs pad their texts with blanks and leave NULLs, and our rows hold neither.
@@ -57,6 +75,7 @@ Database::~Database() {
 
 void Database::connect(const Source& source, Opening opening) {
     disconnect();
+    m_lost = false;
     const auto failure = [&](const QString& reason) {
         return Error(Error::NotConnected, m_title + " 서버에 연결할 수 없습니다: " + reason, "서버 연결");
     };
@@ -65,6 +84,7 @@ void Database::connect(const Source& source, Opening opening) {
 
     const QString password = source.is_sqlite() ? QString() : database_password(source.user());
     m_connection = QUuid::createUuid().toString();
+    const QScopedValueRollback connecting(m_opening, true); // A connection that fails now was never made: not lost.
     try {
         QSqlDatabase link = QSqlDatabase::addDatabase(source.is_sqlite() ? "QSQLITE" : "QODBC", m_connection);
         const Source::OdbcLogin login =
@@ -111,6 +131,20 @@ QStringList Database::table_names() {
 void Database::require_connection(const Sql& sql) const {
     if (!is_connected())
         throw Error(Error::NotConnected, m_title + " 서버에 연결되어 있지 않습니다.", sql.text, sql.where);
+    if (m_lost)
+        throw Error(Error::NotConnected,
+                    m_title + " 서버와의 연결이 끊어졌습니다. 서버를 살린 뒤 프로그램을 다시 시작하세요.", sql.text,
+                    sql.where);
+}
+
+Error Database::failure(Error::Code code, const QSqlError& error, const Sql& sql, void* statement) {
+    const QString reason = reason_of(error);
+    if (m_lost || m_opening ||
+        !costs_connection(QSqlDatabase::database(m_connection, false), error, statement, m_dialect))
+        return Error(code, reason, sql.text, sql.where);
+    m_lost = true;
+    lost.raise();
+    return Error(Error::NotConnected, m_title + " 서버와의 연결이 끊어졌습니다: " + reason, sql.text, sql.where);
 }
 
 QSqlQuery Database::run(const Sql& sql, const Parameters& parameters) {
@@ -127,7 +161,7 @@ QSqlQuery Database::run(const Sql& sql, const Parameters& parameters) {
         done = query.exec();
     }
     if (!done)
-        throw Error(code_of(query, m_dialect), reason_of(query.lastError()), sql.text, sql.where);
+        throw failure(code_of(query, m_dialect), query.lastError(), sql, handle_of(query.result()->handle()));
     m_spoilt = spoilt_before;
     return query;
 }
@@ -147,7 +181,7 @@ Rows Database::select(const Structure& result, const Sql& sql, const Parameters&
         rows.emplace_back(result, std::move(values));
     }
     if (query.lastError().isValid())
-        throw Error(Error::ServerRefused, reason_of(query.lastError()), sql.text, sql.where);
+        throw failure(Error::ServerRefused, query.lastError(), sql, handle_of(query.result()->handle()));
     return rows;
 }
 
@@ -221,7 +255,7 @@ void Database::begin() {
     if (m_dialect == SQLite)
         execute("BEGIN IMMEDIATE"); // Taking the write lock later could fail halfway.
     else if (!link.transaction())
-        throw Error(Error::ServerRefused, reason_of(link.lastError()), "BEGIN");
+        throw failure(Error::ServerRefused, link.lastError(), "BEGIN");
     m_in_transaction = true;
     m_spoilt = false;
 }
@@ -233,7 +267,7 @@ void Database::commit() {
     about_to_run.raise("COMMIT");
     QSqlDatabase link = QSqlDatabase::database(m_connection, false);
     if (!link.commit())
-        throw Error(Error::ServerRefused, reason_of(link.lastError()), "COMMIT");
+        throw failure(Error::ServerRefused, link.lastError(), "COMMIT");
     m_in_transaction = false;
 }
 

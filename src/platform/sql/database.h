@@ -5,6 +5,7 @@
 #include "platform/sql/server_table.h"
 #include "platform/sql/source.h"
 
+class QSqlError;
 class QSqlQuery;
 
 namespace remicon {
@@ -24,6 +25,7 @@ using Parameters = std::vector<Value>;
 
 /// One connection. Whatever the server refuses is thrown. Outside a Transaction each statement commits by itself.
 /// Other programs write these tables too: a NULL is read as blank or 0, but a condition must allow for it itself.
+/// Nothing reconnects a connection that is lost: from then on every statement is refused at once.
 class Database {
 public:
     enum Dialect { SQLite, PostgreSQL, Other };
@@ -38,6 +40,9 @@ public:
     void connect(const Source& source, Opening opening = Existing);
     void disconnect();
     bool is_connected() const { return !m_connection.isEmpty(); }
+    /// The server has gone, or the database file can no longer be read or written, since the connection was made.
+    bool is_lost() const { return m_lost; }
+    const QString& title() const { return m_title; }
     Dialect dialect() const { return m_dialect; }
     /// In lower case.
     QStringList table_names();
@@ -67,6 +72,8 @@ public:
 
     /// Raised before each statement, "COMMIT" included, for tracing it or making it fail.
     Event<const QString&> about_to_run;
+    /// Raised once, when a failure shows that the connection is lost, before the failure is thrown.
+    Event<> lost;
 
 private:
     friend class Transaction;
@@ -75,12 +82,16 @@ private:
     void rollback() noexcept;
     void require_connection(const Sql& sql) const;
     QSqlQuery run(const Sql& sql, const Parameters& parameters);
+    /// The Error for a failure that the driver reports, after noting whether it has cost the connection.
+    Error failure(Error::Code code, const QSqlError& error, const Sql& sql, void* statement = nullptr);
 
     QString m_title;
     QString m_connection;
     Dialect m_dialect = Other;
     bool m_in_transaction = false;
     bool m_spoilt = false; ///< A statement has failed since the transaction began.
+    bool m_lost = false;
+    bool m_opening = false;
 };
 
 } // namespace remicon

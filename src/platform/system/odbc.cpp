@@ -8,6 +8,7 @@
 #undef UNICODE
 #include <odbcinst.h>
 #include <sql.h>
+#include <sqlext.h>
 
 namespace remicon::odbc {
 
@@ -39,6 +40,13 @@ QString sql_state(void* statement_handle) {
     SQLSMALLINT length = 0;
     SQLGetDiagField(SQL_HANDLE_STMT, statement_handle, 1, SQL_DIAG_SQLSTATE, state, sizeof state, &length);
     return QString::fromLatin1(reinterpret_cast<const char*>(state));
+}
+
+std::optional<bool> connection_dead(void* connection_handle) {
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    if (!SQL_SUCCEEDED(SQLGetConnectAttr(connection_handle, SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)))
+        return std::nullopt;
+    return dead == SQL_CD_TRUE;
 }
 
 } // namespace remicon::odbc

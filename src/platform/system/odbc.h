@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// The two things that Qt's ODBC driver cannot do for us.
+#include <optional>
+
+// The things that Qt's ODBC driver cannot do for us.
 namespace remicon::odbc {
 
 /// A connection string for a data source. unixODBC does not find a Korean name through the wide calls that Qt uses,
@@ -11,5 +13,8 @@ QString connection_string(const QString& data_source);
 
 /// The five-character SQLSTATE of the failure that a statement handle holds.
 QString sql_state(void* statement_handle);
+
+/// Whether the driver knows that a connection is gone; nothing when it cannot tell. It asks nothing of the server.
+std::optional<bool> connection_dead(void* connection_handle);
 
 } // namespace remicon::odbc

@@ -7,7 +7,8 @@ namespace remicon {
 RefreshTimer::RefreshTimer(Station& station, QObject* parent)
     : Timer("TmrYejung", std::chrono::minutes(2), parent), m_station(station) {
     ticked.on(this, [this] {
-        if (!m_station.work)
+        // A lost server would fail every tick into the error dialog; the station has said once that it is lost.
+        if (!m_station.work && !m_station.nhnd.is_lost())
             due.raise();
     });
     start();

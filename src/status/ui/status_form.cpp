@@ -1,5 +1,6 @@
 #include "status/ui/status_form.h"
 
+#include "frame/ui/notice_line.h"
 #include "platform/forms/clock_display.h"
 #include "platform/forms/layout.h"
 #include "platform/forms/look.h"
@@ -21,7 +22,9 @@ StatusForm::StatusForm(Station& station)
     QWidget* top = top_line();
     Down({top, plan_line(), grow(m_plans, 3), Across{m_figures, stretch(), shipper_box()},
           grow(Across{grow(m_tickets, 3), grow(m_vehicles->place())}, 2),
-          Across{new QLabel("메세지"), m_message_line, m_status_line, (new TextBox("text33", 60))->display()->wide(34)},
+          Across{new QLabel("메세지"), m_message_line,
+                 new NoticeLine(station.notices, m_message_line->sizeHint().height()), m_status_line,
+                 (new TextBox("text33", 60))->display()->wide(34)},
           m_footer},
          5)
         .fill(this, 6);
