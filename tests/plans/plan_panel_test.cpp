@@ -242,11 +242,18 @@ TEST_F(PlanBoxesTest, EscOnAChooserChangesNeitherTheBoxesNorTheCarriedCodes) {
     EXPECT_EQ((L{boxes({"text22", "text23", "txtHonhwa"}), focused()}), (L{"||", "text23"}));
     type_into(panel(), "text24", "2001\n");
 
-    // Esc takes no customer either, and leaves the operator in the box.
+    // Esc takes no customer either: the code goes back to the one whose names the boxes show, whether the operator
+    // stays in the box after Enter or has left it by Tab.
     dialogs.form("ger", escape);
     type_into(panel(), "text18", "1\n");
-    EXPECT_EQ((L{boxes({"text18", "text19", "text20", "text21"}), focused()}), (L{"1|새솔시청|0002|새솔로", "text18"}));
-    type_into(panel(), "text18", "2\n");
+    EXPECT_EQ((L{boxes({"text18", "text19", "text20", "text21"}), focused()}),
+              (L{"200001|새솔시청|0002|새솔로", "text18"}));
+    dialogs.form("ger", escape);
+    type_into(panel(), "text18", "1\t");
+    EXPECT_EQ(boxes({"text18", "text19"}), "200001|새솔시청");
+    dialogs.form("bhap", escape);
+    type_into(panel(), "text24", "\t");
+    EXPECT_EQ(boxes({"text24"}), "2001");
 
     dialogs.yes("예정 등록 합니까?").no("예정 작업을 계속합니까?");
     save();

@@ -6,6 +6,8 @@
 
 #include <QScopedValueRollback>
 
+#include <memory>
+
 namespace remicon {
 namespace {
 
@@ -39,13 +41,21 @@ PlanLookUps::PlanLookUps(Station& station, QWidget* panel, const PlanBoxes& boxe
 }
 
 void PlanLookUps::attach(TextBox* box, LookUp look_up, bool also_when_empty) {
+    // The code as the operator found it, which the names beside it stand for.
+    const auto found = std::make_shared<QString>();
+    box->entered.on(this, [=] { *found = box->string(); });
     const auto run = [=, this](How how, bool then_move_on) {
         if (m_busy) // The look-up itself is taking the focus out of the box.
             return;
         const QScopedValueRollback busy(m_busy, true);
-        // After Esc the operator stays in the box, to type the code again.
-        if ((this->*look_up)(how) && then_move_on && focused_control(box) == box)
-            focus_neighbour(box);
+        if ((this->*look_up)(how)) {
+            if (then_move_on && focused_control(box) == box)
+                focus_neighbour(box);
+        } else {
+            // After Esc a typed code would stand beside the names of another one. After Enter the operator stays in
+            // the box, to type the code again.
+            box->set_string(*found);
+        }
     };
     box->key_pressed.on(this, [run](KeyPress& press) {
         if (press.take(Qt::Key_Return) || press.take(Qt::Key_F5) || press.take(Qt::Key_F2))
