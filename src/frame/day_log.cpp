@@ -4,9 +4,12 @@
 
 namespace remicon {
 
-bool editlog(const Station& station, const QByteArray& text) {
-    const QByteArray line = station.clock.now().toString(u"HH:mm:ss").toLatin1() + "  " + text + "\r\n";
-    return !failure_of([&] { append_to_file(station.folder.path(station.lcsefname), line); });
+bool editlog(Station& station, const QByteArray& text) {
+    station.unlogged += station.clock.now().toString(u"HH:mm:ss").toLatin1() + "  " + text + "\r\n";
+    if (failure_of([&] { append_to_file(station.folder.path(station.lcsefname), station.unlogged); }))
+        return false;
+    station.unlogged.clear();
+    return true;
 }
 
 } // namespace remicon

@@ -92,6 +92,8 @@ public:
     Decimal bp_cnt, bp_cnt2;
     /// The day log; its name keeps the day on which the station started.
     QString lcsefname;
+    /// Day-log lines for which the disk had no room. They go first with the next line that fits.
+    QByteArray unlogged;
 
     Database nhnd{"출하"};
     Database nhnd1{"영업"};

@@ -26,6 +26,9 @@ Row storable(Row row) {
 } // namespace
 
 Queue::Queue(LocalTable& table) : m_table(table) {
+    // A removal tells what the panel has done already: a full disk must not keep it out of the file.
+    if (table.is_open())
+        table.keep_room();
     for (int position = 0; position < slot_count; ++position)
         m_slots.push_back(new_slot(position < table.size() ? blank().copy_shared(table.at(position)) : blank()));
 }

@@ -347,42 +347,70 @@ TEST(FullDisk, LosesNoOrderTicketsNoLoadTwiceAndSaysWhichFileCouldNotBeSaved) {
         GTEST_SKIP() << disk.why_not().toStdString();
     ASSERT_TRUE(disk.why_not().isEmpty()) << disk.why_not().toStdString();
     desk.start();
-    for (const char* truck : {"1234", "5678", "9012", "3456", "7890"})
+    for (const char* truck : {"1234", "5678", "9012", "3456", "7890", "1234"})
         desk.enter_order(truck);
     const QString queue_file = desk.plant.folder().path("madbf/ch_ip1.dbf");
     Queue& queue = desk.form()->dispatch().unit(1).queue;
+    // What a console started after a kill would find.
+    const auto in_file = [&] {
+        QStringList trucks;
+        for (const Row& slot : LocalTable(queue_file).select())
+            if (!Queue::is_free(slot))
+                trucks << slot[ch_ip::cno];
+        return trucks;
+    };
+    const auto unprintable = [&](const char* file) {
+        return "디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + desk.plant.folder().path(file);
+    };
+
+    // The queue's file keeps room for its next version: on a full disk the load is ticketed, and a removal, or a
+    // deletion by the dispatcher, is in the file at once, so that no kill brings a batched load back.
+    disk.fill();
+    desk.dialogs.error(unprintable("sodbf/song_prt.dbf")).error(unprintable("temp/c_차량일운행.dbf"));
+    desk.panel->send(TestPanel::status(1, 2, '1'), 0);
+    EXPECT_TRUE(wait_until([&] { return desk.queued() == L{"5678", "9012", "3456", "7890", "1234"}; }));
+    EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+    EXPECT_EQ(desk.tickets(), L{"1|1|1234|6.00"});
+    EXPECT_THAT(desk.box("text27"), Says("송장 1번 인쇄실패. 저장은 되었으니 재발행하세요."));
+    EXPECT_EQ(in_file(), desk.queued());
+    queue.remove({queue.id_at(5)});
+    EXPECT_EQ(in_file(), (L{"5678", "9012", "3456", "7890"}));
+
+    // Once that room is used up too, the slot cannot take the ticket's number, so no ticket is stored that a kill
+    // could have the console issue again.
     const auto no_ticket_for = [&](const QString& truck) {
-        desk.dialogs.ok("차량 " + truck).error("디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + queue_file);
+        desk.dialogs.ok("차량 " + truck).error(unprintable("madbf/ch_ip1.dbf"));
         desk.panel->send(TestPanel::status(1, 2, '1'), 0); // The day log cannot say that it has come.
         EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
     };
-
-    // The slot cannot take the ticket's number, so no ticket is stored that a kill could have the console issue again.
+    const QString room = queue_file + ".room";
+    ASSERT_TRUE(QFile::remove(room));
     const QByteArray whole = read_file(queue_file);
-    disk.fill();
-    no_ticket_for("1234");
-    EXPECT_EQ(desk.queued(), (L{"5678", "9012", "3456", "7890"})) << "the queue follows the panel";
+    no_ticket_for("5678");
+    EXPECT_EQ(desk.queued(), (L{"9012", "3456", "7890"})) << "the queue follows the panel";
     EXPECT_EQ(read_file(queue_file), whole) << "and its file stays whole";
-    EXPECT_EQ(desk.tickets(), L{});
+    EXPECT_EQ(desk.tickets(), L{"1|1|1234|6.00"});
 
     // Room for the ticket's number, and then none for what follows: the ticket stands, and the slot leaves all the
     // same.
     disk.free();
     bool filled = false;
     queue.changed.on(desk.form(), [&] {
-        if (queue.slot(1)[ch_ip::cono] > 0 && !std::exchange(filled, true))
+        if (queue.slot(1)[ch_ip::cono] > 0 && !std::exchange(filled, true)) {
+            QFile::remove(room); // Set aside again by the write that has just worked.
             disk.fill();
+        }
     });
     for (const char* file : {"madbf/ch_ip1.dbf", "sodbf/song_prt.dbf", "temp/c_차량일운행.dbf"})
-        desk.dialogs.error("디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + desk.plant.folder().path(file));
+        desk.dialogs.error(unprintable(file));
     desk.panel->send(TestPanel::status(1, 2, '1'), 0);
-    EXPECT_TRUE(wait_until([&] { return desk.queued() == L{"9012", "3456", "7890"}; }));
-    EXPECT_EQ(desk.tickets(), L{"1|1|5678|6.00"});
-    EXPECT_THAT(desk.box("text27"), Says("송장 1번 인쇄실패. 저장은 되었으니 재발행하세요."));
+    EXPECT_TRUE(wait_until([&] { return desk.queued() == L{"3456", "7890"}; }));
+    EXPECT_EQ(desk.tickets(), (L{"1|1|1234|6.00", "2|1|9012|6.00"}));
+    EXPECT_THAT(desk.box("text27"), Says("송장 2번 인쇄실패. 저장은 되었으니 재발행하세요."));
     EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
 
-    no_ticket_for("9012");
-    EXPECT_EQ(desk.tickets(), L{"1|1|5678|6.00"}) << "the next load brings no second ticket of 5678";
+    no_ticket_for("3456");
+    EXPECT_EQ(desk.tickets().size(), 2) << "the next load brings no second ticket of 9012";
 
     bool ended = false;
     desk.form()->quit_confirmed.on(desk.form(), [&] { ended = true; });
@@ -393,12 +421,12 @@ TEST(FullDisk, LosesNoOrderTicketsNoLoadTwiceAndSaysWhichFileCouldNotBeSaved) {
 
     disk.free();
     desk.panel->start_load();
-    EXPECT_TRUE(wait_until([&] { return desk.tickets().size() == 2; }));
-    EXPECT_EQ(desk.tickets().last(), "2|1|3456|6.00");
-    EXPECT_EQ(desk.plan_totals(1), "2|12.00|18.00");
+    EXPECT_TRUE(wait_until([&] { return desk.tickets().size() == 3; }));
+    EXPECT_EQ(desk.tickets().last(), "3|1|7890|6.00");
+    EXPECT_EQ(desk.plan_totals(1), "3|18.00|12.00");
     desk.start();
-    EXPECT_EQ(desk.queued(), L{"7890"}) << "started again, the console finds what the panel has left";
-    EXPECT_EQ(desk.tickets().size(), 2);
+    EXPECT_EQ(desk.queued(), L{}) << "started again, the console finds what the panel has left";
+    EXPECT_EQ(desk.tickets().size(), 3);
 }
 
 TEST(FailedPrint, StandsThroughThePanelsReportsUntilTheTicketOrTheNextOneIsPrinted) {

@@ -279,14 +279,24 @@ TEST_F(Startup, TheErrorDialogShowsNoPassword) {
     }
 }
 
-TEST_F(Startup, TheDayLogKeepsTheNameOfItsStartDay) {
+TEST_F(Startup, TheDayLogKeepsTheNameOfItsStartDayAndEveryLineThatCouldNotBeWrittenAtOnce) {
     Running<> console(plant);
     editlog(console.station(), "one");
     plant.clock.time = {{2026, 3, 6}, {0, 0, 5}};
     editlog(console.station(), "two");
     EXPECT_EQ(read_file(folder.path("SEDBF\\SE260305.TXT")), "09:30:00  one\r\n00:00:05  two\r\n");
     QDir(folder.path("sedbf")).removeRecursively();
-    EXPECT_FALSE(editlog(console.station(), "lost"));
+    EXPECT_FALSE(editlog(console.station(), "kept"));
+    plant.clock.time = {{2026, 3, 6}, {0, 0, 9}};
+    EXPECT_FALSE(editlog(console.station(), "also kept"));
+
+    // Once the log can be written again, the kept lines come first, with the times at which they came.
+    QDir().mkpath(folder.path("sedbf"));
+    plant.clock.time = {{2026, 3, 6}, {0, 1, 0}};
+    EXPECT_TRUE(editlog(console.station(), "three"));
+    EXPECT_TRUE(editlog(console.station(), "four"));
+    EXPECT_EQ(read_file(folder.path("SEDBF\\SE260305.TXT")),
+              "00:00:05  kept\r\n00:00:09  also kept\r\n00:01:00  three\r\n00:01:00  four\r\n");
 }
 
 TEST(DataSources, TheDefaultKoreanNamesConnectAndThePasswordIsStoredNowhere) {

@@ -6,7 +6,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstring>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +160,32 @@ TEST_F(DbfTable, ExclusiveUseHoldsAcrossProcessesAndEndsWithThem) {
     }
     const LocalTable alone(path, LocalTable::Exclusive);
     EXPECT_EQ(error_of([&] { LocalTable{path}; }), Error::FileInUse);
+}
+
+TEST_F(DbfTable, ExclusiveUseHoldsAlsoAgainstOneWhoCannotWriteTheFolder) {
+    LocalTable::create(path, all, {row_of("a")});
+    // The same folder, seen through a read-only mount, as another user of the computer may see it.
+    const QString seen = folder.filePath("seen");
+    QDir().mkpath(seen);
+    const QByteArray from = QFile::encodeName(folder.path()), to = QFile::encodeName(seen);
+    if (::mount(from.constData(), to.constData(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot mount a folder elsewhere, which needs root: " << std::strerror(errno);
+    const auto unmount = qScopeGuard([&] { ::umount2(to.constData(), MNT_DETACH); });
+    ASSERT_EQ(::mount(nullptr, to.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+    const QString read_only = QDir(seen).filePath("t.dbf");
+    ASSERT_FALSE(QFile(QDir(seen).filePath(".locks")).open(QIODevice::ReadWrite));
+
+    {
+        const FileLock alone(path, FileLock::Exclusive, FileLock::AtOnce);
+        EXPECT_EQ(error_of([&] { FileLock(read_only, FileLock::Exclusive, FileLock::AtOnce); }), Error::FileInUse);
+        EXPECT_EQ(error_of([&] { LocalTable{read_only}; }), Error::FileInUse);
+    }
+    {
+        const FileLock alone(read_only, FileLock::Exclusive, FileLock::AtOnce);
+        EXPECT_EQ(error_of([&] { FileLock(path, FileLock::Exclusive, FileLock::AtOnce); }), Error::FileInUse);
+        EXPECT_EQ(lines_of(LocalTable(read_only), {name}), QStringList{"a"}) << "readers share";
+    }
+    EXPECT_EQ(error_of([&] { LocalTable(path, LocalTable::Exclusive); }), std::nullopt);
 }
 
 TEST_F(DbfTable, AKilledWriterLeavesOneWholeVersion) {

@@ -14,21 +14,21 @@ void View::requery() {
     load(m_database.select(structure(), sql, m_definition.parameters ? m_definition.parameters() : Parameters()));
 }
 
-void View::store_update(const Row& before, const Row& after) {
+void View::store_update(const Row& before, const Row& after, std::source_location where) {
     m_database.update(m_table, before, after);
     if (find_key(key_of(before)))
-        Cursor::store_update(before, after);
+        Cursor::store_update(before, after, where);
 }
 
-Key View::store_append(const Row& row) {
+Key View::store_append(const Row& row, std::source_location where) {
     m_database.insert(m_table, row);
-    return Cursor::store_append(row);
+    return Cursor::store_append(row, where);
 }
 
-void View::store_remove(const Row& row) {
+void View::store_remove(const Row& row, std::source_location where) {
     m_database.remove(m_table, row);
     if (find_key(key_of(row)))
-        Cursor::store_remove(row);
+        Cursor::store_remove(row, where);
 }
 
 } // namespace remicon

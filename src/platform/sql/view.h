@@ -24,9 +24,9 @@ public:
     void requery() override;
 
 protected:
-    void store_update(const Row& before, const Row& after) override;
-    Key store_append(const Row& row) override;
-    void store_remove(const Row& row) override;
+    void store_update(const Row& before, const Row& after, std::source_location where) override;
+    Key store_append(const Row& row, std::source_location where) override;
+    void store_remove(const Row& row, std::source_location where) override;
 
 private:
     Database& m_database;

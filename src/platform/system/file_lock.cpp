@@ -39,14 +39,17 @@ bool try_lock(QFile& file, quint32 offset, bool exclusive) {
 
 FileLock::FileLock(const QString& path, Kind kind, Patience patience)
     : m_locks(QFileInfo(path).dir().filePath(".locks")) {
-    // In a folder that we cannot write to, we cannot change the file either: reading needs no lock.
-    if (!m_locks.open(QIODevice::ReadWrite))
+    // Where we may not write, a lock can only be shared. It still keeps out, and is kept out by, whoever holds the
+    // file alone: a second console is refused also in a folder that it cannot write to. Where there is no ".locks"
+    // and we cannot make one, nobody has held a lock, and we cannot change the file either.
+    const bool may_write = m_locks.open(QIODevice::ReadWrite);
+    if (!may_write && !m_locks.open(QIODevice::ReadOnly))
         return;
 
     const QByteArray name = QFileInfo(path).fileName().toLower().toUtf8();
     const auto hash = qFromLittleEndian<quint32>(QCryptographicHash::hash(name, QCryptographicHash::Sha1).constData());
     const quint32 offset = (hash >> 2) * 2 + (kind == Writing ? 1 : 0);
-    for (int attempt = 0; !try_lock(m_locks, offset, kind != Shared); ++attempt) {
+    for (int attempt = 0; !try_lock(m_locks, offset, kind != Shared && may_write); ++attempt) {
         if (attempt == (patience == Retry ? retries : 0))
             throw Error(Error::FileInUse, "다른 곳에서 사용 중인 파일입니다: " + path, "파일 열기");
         QThread::msleep(kind == Writing ? 5 : 1);

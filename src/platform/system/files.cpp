@@ -12,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -46,8 +47,7 @@ bool is_full(const QFileDevice& file, const QString& path, qint64 unwritten) {
     return disk.isValid() && disk.bytesAvailable() < std::max<qint64>(unwritten, 1);
 }
 
-Error unwritable(const QString& path, const QString& why, bool full,
-                 std::source_location where = std::source_location::current()) {
+Error unwritable(const QString& path, const QString& why, bool full, std::source_location where) {
     if (full)
         return {Error::FileUnwritable,
                 "디스크가 가득 찼습니다. 파일을 저장하지 못했습니다: " + QDir::toNativeSeparators(path) +
@@ -72,6 +72,45 @@ bool open_beside(const QString& path, QFile& file) {
     return false;
 }
 
+QString room_of(const QString& path) {
+    return path + ".room";
+}
+
+/// Puts two files in each other's place at once. False where the file system cannot.
+bool exchange(const QString& one, const QString& other) {
+#ifdef Q_OS_LINUX
+    return ::renameat2(AT_FDCWD, QFile::encodeName(one).constData(), AT_FDCWD, QFile::encodeName(other).constData(),
+                       RENAME_EXCHANGE) == 0;
+#else
+    return false;
+#endif
+}
+
+/// Writes the new version over the room, which takes nothing more from the disk, and puts it in the file's place.
+bool replace_by_room(const QString& path, const QByteArray& bytes) {
+    const QString room_path = room_of(path);
+    QFile room(room_path);
+    if (!room.exists() || room.size() < bytes.size() || !room.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 count = room.write(bytes.constData() + done, bytes.size() - done);
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    if (!room.resize(bytes.size()) || !sync(room))
+        return false;
+    room.close();
+    if (!exchange(room_path, path)) { // Then the room is used up.
+        std::error_code failure;
+        std::filesystem::rename(QFile::encodeName(room_path).constData(), QFile::encodeName(path).constData(), failure);
+        if (failure)
+            return false;
+    }
+    sync_folder_of(path);
+    return true;
+}
+
 } // namespace
 
 QByteArray read_file(const QString& path) {
@@ -85,11 +124,11 @@ QByteArray read_file(const QString& path) {
     return bytes;
 }
 
-FileReplacement::FileReplacement(QString path) : m_path(std::move(path)) {
+FileReplacement::FileReplacement(QString path, std::source_location where) : m_path(std::move(path)), m_where(where) {
     if (!open_beside(m_path, m_file)) {
         const QString why = m_file.errorString();
         m_file.setFileName({});
-        throw unwritable(m_path, why, false);
+        throw unwritable(m_path, why, false, m_where);
     }
 }
 
@@ -123,7 +162,7 @@ void FileReplacement::commit() {
     std::filesystem::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData(),
                             failure);
     if (failure)
-        throw unwritable(m_path, QString::fromLocal8Bit(failure.message()), false);
+        throw unwritable(m_path, QString::fromLocal8Bit(failure.message()), false, m_where);
     m_file.setFileName({});
     sync_folder_of(m_path);
 }
@@ -134,19 +173,34 @@ void FileReplacement::fail(qint64 unwritten) {
     m_file.close();
     QFile::remove(m_file.fileName());
     m_file.setFileName({});
-    throw unwritable(m_path, why, full);
+    throw unwritable(m_path, why, full, m_where);
 }
 
-void write_file(const QString& path, const QByteArray& bytes) {
-    FileReplacement file(path);
+void write_file(const QString& path, const QByteArray& bytes, std::source_location where) {
+    FileReplacement file(path, where);
     file.write(bytes);
     file.commit();
 }
 
-void append_to_file(const QString& path, const QByteArray& bytes) {
+void keep_room_for(const QString& path) {
+    const QFileInfo room(room_of(path));
+    if (!room.exists() || room.size() < QFileInfo(path).size())
+        write_file(room.filePath(), read_file(path));
+}
+
+void write_room_kept(const QString& path, const QByteArray& bytes, std::source_location where) {
+    if (const std::optional<Error> failure = failure_of([&] { write_file(path, bytes, where); })) {
+        if (!replace_by_room(path, bytes))
+            throw *failure;
+        return;
+    }
+    failure_of([&] { keep_room_for(path); }); // What is not there now is tried again with the next write.
+}
+
+void append_to_file(const QString& path, const QByteArray& bytes, std::source_location where) {
     QFile file(path);
     if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
-        throw unwritable(path, file.errorString(), false);
+        throw unwritable(path, file.errorString(), false, where);
     const qint64 old_size = file.size();
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 count = file.write(bytes.constData() + done, bytes.size() - done);
@@ -154,7 +208,7 @@ void append_to_file(const QString& path, const QByteArray& bytes) {
             const QString why = file.errorString();
             const bool full = is_full(file, path, bytes.size() - done);
             file.resize(old_size);
-            throw unwritable(path, why, full);
+            throw unwritable(path, why, full, where);
         }
         done += count;
     }
@@ -163,7 +217,8 @@ void append_to_file(const QString& path, const QByteArray& bytes) {
 MarkerFile::MarkerFile(QString path, const QByteArray& content) : m_path(std::move(path)) {
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size())
-        throw unwritable(m_path, file.errorString(), is_full(file, m_path, content.size()));
+        throw unwritable(m_path, file.errorString(), is_full(file, m_path, content.size()),
+                         std::source_location::current());
 }
 
 MarkerFile::~MarkerFile() {

@@ -4,19 +4,34 @@
 #include <QFile>
 #include <QString>
 
+#include <source_location>
+
 namespace remicon {
 
 QByteArray read_file(const QString& path);
-/// All or nothing, also when the process is killed, the power fails or the disk is full.
-void write_file(const QString& path, const QByteArray& bytes);
+/// All or nothing, also when the process is killed, the power fails or the disk is full. An error names `where`, the
+/// step that wrote.
+void write_file(const QString& path, const QByteArray& bytes,
+                std::source_location where = std::source_location::current());
 /// All or nothing: a line that does not fit leaves the file as it was.
-void append_to_file(const QString& path, const QByteArray& bytes);
+void append_to_file(const QString& path, const QByteArray& bytes,
+                    std::source_location where = std::source_location::current());
+
+/// Sets room aside beside a file, as large as the file, so that `write_room_kept` can replace it on a full disk. Throws
+/// when there is no room for it.
+void keep_room_for(const QString& path);
+/// `write_file`, which falls back on the room kept for the file when the disk has no other: the new version is written
+/// into the room, which then changes places with the old version, so that the old becomes the room for the next. So a
+/// file that does not grow can be replaced on a full disk, with the same all or nothing. Room used up, or never kept,
+/// is set aside again with the next write that works.
+void write_room_kept(const QString& path, const QByteArray& bytes,
+                     std::source_location where = std::source_location::current());
 
 /// A file written anew beside the old one, which it replaces only once every byte of it is on the disk. Until then,
 /// and when anything fails, the old file stays as it was, and nothing is left beside it.
 class FileReplacement {
 public:
-    explicit FileReplacement(QString path);
+    explicit FileReplacement(QString path, std::source_location where = std::source_location::current());
     ~FileReplacement();
     Q_DISABLE_COPY_MOVE(FileReplacement)
 
@@ -29,6 +44,7 @@ private:
     [[noreturn]] void fail(qint64 unwritten);
 
     QString m_path;
+    std::source_location m_where;
     QFile m_file;
     qint64 m_written = 0;
 };

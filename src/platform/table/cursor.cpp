@@ -106,22 +106,22 @@ bool Cursor::locate_key(const Key& key) {
     return locate([&](const Row& row) { return key_of(row) == key; });
 }
 
-void Cursor::update(const Row& before, const Row& after) {
+void Cursor::update(const Row& before, const Row& after, std::source_location where) {
     if (before.differences(after).empty() && before.deleted == after.deleted)
         return;
     const Row old_row = before, new_row = after; // The arguments may be references into the rows that change.
     if (current_key() == key_of(old_row))
         m_follow = key_of(new_row);
     const auto done = qScopeGuard([this] { m_follow.reset(); });
-    store_update(old_row, new_row);
+    store_update(old_row, new_row, where);
 }
 
-Key Cursor::append(const Row& row) {
-    return store_append(Row(row));
+Key Cursor::append(const Row& row, std::source_location where) {
+    return store_append(Row(row), where);
 }
 
-void Cursor::remove(const Row& row) {
-    store_remove(Row(row));
+void Cursor::remove(const Row& row, std::source_location where) {
+    store_remove(Row(row), where);
 }
 
 void Cursor::load(Rows rows) {
@@ -147,7 +147,7 @@ void Cursor::load(Structure structure, Rows rows) {
     load(std::move(rows));
 }
 
-void Cursor::store_update(const Row& before, const Row& after) {
+void Cursor::store_update(const Row& before, const Row& after, std::source_location) {
     const std::optional<Key> current = current_key();
     Row& row = m_rows[existing_index_of(before)];
     row = Row(row).copy(after, before.differences(after));
@@ -155,7 +155,7 @@ void Cursor::store_update(const Row& before, const Row& after) {
     relist(current);
 }
 
-Key Cursor::store_append(const Row& row) {
+Key Cursor::store_append(const Row& row, std::source_location) {
     const std::optional<Key> current = current_key();
     Row added = blank_row().copy_shared(row);
     added.recno = m_rows.empty() ? 1 : m_rows.back().recno + 1;
@@ -164,7 +164,7 @@ Key Cursor::store_append(const Row& row) {
     return key_of(added);
 }
 
-void Cursor::store_remove(const Row& row) {
+void Cursor::store_remove(const Row& row, std::source_location) {
     const std::optional<Key> current = current_key();
     m_rows.erase(m_rows.begin() + existing_index_of(row));
     relist(current);

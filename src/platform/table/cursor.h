@@ -4,6 +4,7 @@
 #include "platform/table/row.h"
 
 #include <ranges>
+#include <source_location>
 
 namespace remicon {
 
@@ -83,15 +84,17 @@ public:
     /// Reads the rows anew from wherever they live.
     virtual void requery() {}
     /// Stores the fields in which `after` differs from `before` into the row that has the key of `before`.
-    void update(const Row& before, const Row& after);
+    /// A failure to store names `where`, the step that changed the rows.
+    void update(const Row& before, const Row& after, std::source_location where = std::source_location::current());
     /// `update` for one field.
     template <TypedField F>
-    void update(const Row& row, const F& field, const typename F::value_type& value) {
-        update(row, Row(row).set(field, value));
+    void update(const Row& row, const F& field, const typename F::value_type& value,
+                std::source_location where = std::source_location::current()) {
+        update(row, Row(row).set(field, value), where);
     }
     /// Returns the key of the new row, which does not become current.
-    Key append(const Row& row);
-    void remove(const Row& row);
+    Key append(const Row& row, std::source_location where = std::source_location::current());
+    void remove(const Row& row, std::source_location where = std::source_location::current());
     /// Takes other rows, in memory only. For computed results.
     void load(Rows rows);
     void load(Structure structure, Rows rows);
@@ -101,9 +104,9 @@ public:
 
 protected:
     // A source stores the change, or throws, and then brings the rows up to date. The defaults work in memory.
-    virtual void store_update(const Row& before, const Row& after);
-    virtual Key store_append(const Row& row);
-    virtual void store_remove(const Row& row);
+    virtual void store_update(const Row& before, const Row& after, std::source_location where);
+    virtual Key store_append(const Row& row, std::source_location where);
+    virtual void store_remove(const Row& row, std::source_location where);
 
 private:
     std::optional<Key> current_key() const;

@@ -228,14 +228,15 @@ void DbfFile::clear() {
     m_count = 0;
 }
 
-void DbfFile::save() {
+void DbfFile::save(bool room_kept, std::source_location where) {
     const QDate today = QDate::currentDate();
     m_bytes[1] = char(today.year() - 1900);
     m_bytes[2] = char(today.month());
     m_bytes[3] = char(today.day());
     qToLittleEndian(static_cast<quint32>(m_count), m_bytes.data() + 4);
-    m_memos.save();
-    write_file(m_path, m_bytes + end_of_file);
+    m_memos.save(where);
+    room_kept ? write_room_kept(m_path, m_bytes + end_of_file, where)
+              : write_file(m_path, m_bytes + end_of_file, where);
 }
 
 // Two files cannot be replaced at once. So the texts are copied to the end, then from there to the front, and then the

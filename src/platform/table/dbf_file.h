@@ -3,6 +3,8 @@
 #include "platform/table/memo_file.h"
 #include "platform/table/row.h"
 
+#include <source_location>
+
 namespace remicon {
 
 /// The bytes of one .dbf file, in memory. What is not changed is saved exactly as it was read.
@@ -24,8 +26,9 @@ public:
     /// Drops the records that are marked deleted.
     void pack();
     void clear();
-    /// All or nothing.
-    void save();
+    /// All or nothing. With `room_kept`, on a full disk too, in the room kept beside the file (`write_room_kept`). A
+    /// failure names `where`.
+    void save(bool room_kept = false, std::source_location where = std::source_location::current());
     /// Drops the memo texts that no record uses, and saves. Nobody else may have the table open.
     void compact_memos();
 

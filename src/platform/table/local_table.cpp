@@ -1,16 +1,17 @@
 #include "platform/table/local_table.h"
 
 #include "platform/base/error.h"
+#include "platform/system/files.h"
 #include "platform/table/dbf_file.h"
 
 namespace remicon {
 
-void LocalTable::create(const QString& path, const Structure& structure, const Rows& rows) {
+void LocalTable::create(const QString& path, const Structure& structure, const Rows& rows, std::source_location where) {
     const FileLock alone(path, FileLock::Exclusive);
     DbfFile file(path, structure);
     for (const Row& row : rows)
         file.append(row);
-    file.save();
+    file.save(false, where);
 }
 
 void LocalTable::open(const QString& path, Access access) {
@@ -55,58 +56,72 @@ void LocalTable::requery() {
     take(file);
 }
 
-void LocalTable::rewrite(const Rows& rows) {
-    change([&](DbfFile& file) {
-        file.clear();
-        for (const Row& row : rows)
-            file.append(row);
-    });
+void LocalTable::keep_room() {
+    require_open();
+    m_room_kept = true;
+    failure_of([&] { keep_room_for(m_path); });
 }
 
-void LocalTable::rewrite(const Structure& structure, const Rows& rows) {
-    change([&](DbfFile& file) {
-        file = DbfFile(m_path, structure);
-        for (const Row& row : rows)
-            file.append(row);
-    });
+void LocalTable::rewrite(const Rows& rows, std::source_location where) {
+    change(
+        [&](DbfFile& file) {
+            file.clear();
+            for (const Row& row : rows)
+                file.append(row);
+        },
+        where);
 }
 
-void LocalTable::append_all(const Rows& rows) {
-    change([&](DbfFile& file) {
-        for (const Row& row : rows)
-            file.append(row);
-    });
+void LocalTable::rewrite(const Structure& structure, const Rows& rows, std::source_location where) {
+    change(
+        [&](DbfFile& file) {
+            file = DbfFile(m_path, structure);
+            for (const Row& row : rows)
+                file.append(row);
+        },
+        where);
 }
 
-void LocalTable::pack() {
-    change([](DbfFile& file) { file.pack(); });
+void LocalTable::append_all(const Rows& rows, std::source_location where) {
+    change(
+        [&](DbfFile& file) {
+            for (const Row& row : rows)
+                file.append(row);
+        },
+        where);
 }
 
-void LocalTable::store_update(const Row& before, const Row& after) {
-    change([&](DbfFile& file) {
-        for (const Field& field : before.differences(after))
-            file.put(before.recno, field, after.value(field));
-        if (before.deleted != after.deleted)
-            file.set_deleted(before.recno, after.deleted);
-    });
+void LocalTable::pack(std::source_location where) {
+    change([](DbfFile& file) { file.pack(); }, where);
 }
 
-Key LocalTable::store_append(const Row& row) {
+void LocalTable::store_update(const Row& before, const Row& after, std::source_location where) {
+    change(
+        [&](DbfFile& file) {
+            for (const Field& field : before.differences(after))
+                file.put(before.recno, field, after.value(field));
+            if (before.deleted != after.deleted)
+                file.set_deleted(before.recno, after.deleted);
+        },
+        where);
+}
+
+Key LocalTable::store_append(const Row& row, std::source_location where) {
     int recno = 0;
-    change([&](DbfFile& file) { recno = file.append(row); });
+    change([&](DbfFile& file) { recno = file.append(row); }, where);
     return {Decimal(recno)};
 }
 
-void LocalTable::store_remove(const Row& row) {
-    change([&](DbfFile& file) { file.set_deleted(row.recno, true); });
+void LocalTable::store_remove(const Row& row, std::source_location where) {
+    change([&](DbfFile& file) { file.set_deleted(row.recno, true); }, where);
 }
 
-void LocalTable::change(const std::function<void(DbfFile&)>& edit) {
+void LocalTable::change(const std::function<void(DbfFile&)>& edit, std::source_location where) {
     require_open();
     std::optional<FileLock> writing(std::in_place, m_path, FileLock::Writing);
     DbfFile file(m_path);
     edit(file);
-    file.save();
+    file.save(m_room_kept, where);
     writing.reset();
     take(file);
 }

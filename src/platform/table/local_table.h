@@ -16,7 +16,8 @@ public:
     LocalTable() = default;
     explicit LocalTable(const QString& path, Access access = Shared) { open(path, access); }
     /// Makes a table, or replaces one that nobody has open.
-    static void create(const QString& path, const Structure& structure, const Rows& rows = {});
+    static void create(const QString& path, const Structure& structure, const Rows& rows = {},
+                       std::source_location where = std::source_location::current());
 
     void open(const QString& path, Access access = Shared);
     /// Closes the table and throws Error::FileDamaged unless it has every field of `expected`, of the same type.
@@ -32,28 +33,35 @@ public:
     Row first() const;
 
     void requery() override;
+    /// Keeps room beside the file for one more version of it, so that a change that leaves the file no larger is
+    /// stored also on a full disk (`write_room_kept`). Room that cannot be had now is taken with a later change.
+    void keep_room();
+
+    // A failure to store names `where`, the step that changed the table.
     /// Replaces all records. An empty list empties the table.
-    void rewrite(const Rows& rows);
+    void rewrite(const Rows& rows, std::source_location where = std::source_location::current());
     /// Replaces the structure and all records; rows are matched by field name.
-    void rewrite(const Structure& structure, const Rows& rows);
-    void append_all(const Rows& rows);
+    void rewrite(const Structure& structure, const Rows& rows,
+                 std::source_location where = std::source_location::current());
+    void append_all(const Rows& rows, std::source_location where = std::source_location::current());
     /// Drops the deleted records for good.
-    void pack();
+    void pack(std::source_location where = std::source_location::current());
 
 protected:
-    void store_update(const Row& before, const Row& after) override;
-    Key store_append(const Row& row) override;
-    void store_remove(const Row& row) override;
+    void store_update(const Row& before, const Row& after, std::source_location where) override;
+    Key store_append(const Row& row, std::source_location where) override;
+    void store_remove(const Row& row, std::source_location where) override;
 
 private:
     /// Applies a change to what the file holds now, so that nothing another process wrote is lost.
-    void change(const std::function<void(DbfFile&)>& edit);
+    void change(const std::function<void(DbfFile&)>& edit, std::source_location where);
     void take(DbfFile& file);
     void require_open() const;
 
     QString m_path;
     std::optional<FileLock> m_lock;
     int m_record_count = 0;
+    bool m_room_kept = false;
 };
 
 } // namespace remicon

@@ -94,9 +94,9 @@ void MemoFile::cut_at(quint32 block) {
     m_changed = true;
 }
 
-void MemoFile::save() {
+void MemoFile::save(std::source_location where) {
     if (std::exchange(m_changed, false))
-        write_file(m_path, m_bytes);
+        write_file(m_path, m_bytes, where);
 }
 
 } // namespace remicon

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <source_location>
+
 namespace remicon {
 
 /// The .fpt file beside a table with memo fields. No text in use is ever overwritten, and the file is saved before its
@@ -14,7 +16,8 @@ public:
     QString text(quint32 block);
     /// The new text's block; 0 for an empty text.
     quint32 add(const QString& text);
-    void save();
+    /// A failure names `where`.
+    void save(std::source_location where = std::source_location::current());
 
     // For DbfFile::compact_memos.
     /// The block that the next text will get.
