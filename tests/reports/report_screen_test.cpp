@@ -9,6 +9,7 @@
 
 #include <QBarCategoryAxis>
 #include <QChartView>
+#include <QPrinterInfo>
 
 namespace remicon {
 namespace {
@@ -128,6 +129,8 @@ TEST_F(ReportScreen, KeepsApprovalBoxesForEachReport) {
 }
 
 TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "it would print on this machine's printer";
     const QDir printed(office->folder.path("printed"));
     const auto pdfs = [&] { return printed.entryInfoList({"*.pdf"}, QDir::Files, QDir::Name); };
     in_screen([&](QWidget* form) {
@@ -140,7 +143,8 @@ TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
             EXPECT_THAT(text_of(pdfs()[0].filePath()), Says("담 당"));
             save_picture(&preview, "preview_printed");
 
-            // A folder that cannot be made, and then no printer at all: each is told, and nothing is printed.
+            // A folder that cannot be made, and then the default printer, which this machine lacks: each is told,
+            // and nothing is printed. A station that previews every document prints from there on the default one.
             write_file(printed.filePath("full"), "");
             plant.set_ini("devices", "printer", "printed/full/pdf", Role::Status);
             dialogs.error("full");
@@ -149,7 +153,7 @@ TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
             press(Qt::Key_Return);
             EXPECT_EQ(shown(&preview, "printed"), "인쇄하지 못했습니다.");
             plant.set_ini("devices", "printer", "preview", Role::Status);
-            dialogs.error("보낼 프린터가 없습니다");
+            dialogs.error("기본 프린터가 없습니다.");
             press(Qt::Key_Return);
             EXPECT_EQ(shown(&preview, "printed"), "인쇄하지 못했습니다.");
             EXPECT_EQ(pdfs().size(), 1);

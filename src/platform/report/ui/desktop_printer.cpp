@@ -1,6 +1,5 @@
 #include "platform/report/ui/desktop_printer.h"
 
-#include "platform/base/error.h"
 #include "platform/report/ui/painting.h"
 #include "platform/report/ui/preview_window.h"
 #include "platform/system/ini_file.h"
@@ -29,11 +28,9 @@ void DesktopPrinter::preview(const Document& document) {
 
 QString DesktopPrinter::print_on_paper(const Document& document) {
     const QString target = IniFile(m_folder.path("station.ini")).value("devices", "printer");
-    if (target.isEmpty())
+    // A station that shows its documents on the screen prints them from there on the default printer.
+    if (target.isEmpty() || target == on_screen)
         return "기본 프린터 " + send_to_default_printer(document);
-    if (target == on_screen)
-        throw Error(Error::Device, "이 컴퓨터의 인쇄는 화면에만 보이도록 되어 있어 보낼 프린터가 없습니다.",
-                    document.name() + " 인쇄");
 
     const QDir folder(m_folder.path(target));
     folder.mkpath(folder.path());

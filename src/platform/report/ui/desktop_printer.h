@@ -14,11 +14,11 @@ public:
     DesktopPrinter(QWidget* window, Folder folder, const Clock& clock);
 
     void print(const Document& document) override;
-    /// The preview prints to the printer or the folder of PDFs.
+    /// The preview prints to the folder of PDFs, or else to the default printer.
     void preview(const Document& document) override;
 
 private:
-    /// Says where the document went. Throws when it was not taken or when the setting names no printer.
+    /// Says where the document went. Throws when it was not taken.
     QString print_on_paper(const Document& document);
 
     QWidget* m_window;
