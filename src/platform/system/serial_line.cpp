@@ -5,6 +5,9 @@
 #include <QSerialPort>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
 namespace remicon {
 
 using namespace std::chrono_literals;
@@ -29,9 +32,15 @@ public:
         });
         connect(this, &QSerialPort::errorOccurred, this, [this](SerialPortError error) {
             // A wait can take the bytes that a read notice was already on its way for. That read finds nothing and
-            // is reported as a failure; a line that is really gone goes on failing.
-            if (error == ReadError && ++m_failed_reads < 3)
-                return clearError();
+            // is reported as a failure, or as a lack of resources when the driver says "try again", after which the
+            // port hears no more until it is told to read again. A line that is really gone goes on failing.
+            const bool try_again = error == ResourceError && errorString() == QString::fromLocal8Bit(strerror(EAGAIN));
+            if ((error == ReadError || try_again) && ++m_failed_reads < 3) {
+                clearError();
+                if (try_again) // Listens again: setting the buffer size starts a read.
+                    QTimer::singleShot(0, this, [this] { setReadBufferSize(readBufferSize()); });
+                return;
+            }
             if (error == ResourceError || error == ReadError || error == WriteError)
                 QTimer::singleShot(0, this, [this] { give_up(); });
         });
