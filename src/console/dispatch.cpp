@@ -243,14 +243,23 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
     } else if (result.outcome == IssueResult::NoPlan && unit.number == 2) { // Its own status line is hidden.
         m_station.zarvo->show_message(unit.says("송장 발행실패.   확인요."));
     }
-    if (result.outcome == IssueResult::OtherJob)
+    bool held = false;
+    if (result.outcome == IssueResult::OtherJob) {
         report_missing_ticket(unit, slot, other_job(m_station, slot, result));
-    else if (result.outcome == IssueResult::MaybeStored) // It stays queued, and the next start settles it.
-        report_unsettled_ticket(unit, unit.queue.slot(unit.queue.slot_of(order)));
+    } else if (result.outcome == IssueResult::MaybeStored) {
+        // Held with its ticket number, the order may leave the queue, where it would stand before the panel's next
+        // load as one of 0 m³. The next start or issue settles it either way.
+        const Row unsettled = unit.queue.slot(unit.queue.slot_of(order));
+        const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, unsettled); });
+        if (error)
+            m_notices->post(*error);
+        held = !error;
+        report_unsettled_ticket(unit, unsettled);
+    }
     // Later, too: the slot must leave the queue before a dialog lets the panel's next report in.
     for (const Error& failure : result.failures)
         m_notices->post(failure);
-    return result.outcome != IssueResult::NotStored && result.outcome != IssueResult::MaybeStored;
+    return result.outcome == IssueResult::MaybeStored ? held : result.outcome != IssueResult::NotStored;
 }
 
 void Dispatch::load_started(Unit& unit, OrderId order) {

@@ -40,7 +40,8 @@ public:
     std::optional<OrderId> write_order(Unit& unit, const Row& entered, std::optional<OrderId> edited);
     /// With the link off: asks whether to issue the ticket, and then takes the order and its mortar off the queue.
     void offer_ticket(Unit& unit, OrderId order);
-    /// Issues a ticket for the dispatcher, who is shown the outcome and any failure. True unless it was not stored.
+    /// Issues a ticket for the dispatcher, who is shown the outcome and any failure. True unless it was not stored, or
+    /// may have been and could not be held until the server can say.
     bool issue_now(Unit& unit, OrderId order);
     /// Gives a report that is being handled up to 3 s to finish.
     void wait_for_reports();

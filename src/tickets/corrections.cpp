@@ -28,10 +28,17 @@ TicketChange change_ticket(Station& station, const Row& ticket,
 }
 
 /// Whether `after` may be written over the server's ticket `before`: only while it is still the ticket that the
-/// screen showed, or when nothing would be written anyway.
+/// screen showed, or when nothing would be written anyway. Running figures that another station has renumbered count
+/// only where `after` would write over them.
 Refusal as_shown(const Row& shown, const Row& before, const Row& after) {
-    return after.differences(before).empty() || before.differences(shown).empty() ? Refusal::None
-                                                                                  : Refusal::ChangedElsewhere;
+    const Fields written = after.differences(before);
+    const auto renumbered_and_written = [&](const Field& field) {
+        return before.value(field) != shown.value(field) && std::ranges::count(written, field.id(), &Field::id);
+    };
+    return written.empty() || (changed_elsewhere(shown, before).empty() &&
+                               std::ranges::none_of(running_figures(), renumbered_and_written))
+               ? Refusal::None
+               : Refusal::ChangedElsewhere;
 }
 
 /// A ticket's field as the office calls it.
@@ -197,6 +204,10 @@ TicketChange store_modified_issue(Station& station, const Row& ticket) {
     const Row buffer = station.song3_prt.first();
     return change_ticket(station, ticket, [&](Transaction& tx, const Row& before, Row& after) {
         take_buffer(after, buffer);
+        // Running figures that the operator left as loaded keep what another station may have renumbered them to.
+        for (const Field& field : running_figures())
+            if (after.value(field) == ticket.value(field))
+                after.copy(before, {field});
         if (const Refusal refusal = as_shown(ticket, before, after); refusal != Refusal::None)
             return refusal;
         if (!after[DATE].isValid())

@@ -91,6 +91,10 @@ public:
         } else if (m_result.outcome != IssueResult::NothingToIssue) {
             m_say(m_unit.says("송장 발행실패.   확인요."));
         }
+        // The plan grid must show what the number stands for now, or the dispatcher would enter the load again for
+        // the plan that has gone.
+        if (m_result.outcome == IssueResult::NoPlan || m_result.outcome == IssueResult::OtherJob)
+            step([&] { m_station.chul_yejung.requery(); });
         return m_result;
     }
 

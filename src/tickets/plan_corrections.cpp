@@ -80,7 +80,7 @@ Diversion divert_load(Station& station, const Row& ticket, int target, const QSt
         const std::optional<Row> load = lock_ticket(tx, ticket);
         if (!load)
             return {Refusal::TicketGone};
-        if (!load->differences(ticket).empty()) // Another station has corrected it, or diverted it already.
+        if (!changed_elsewhere(ticket, *load).empty()) // Another station has corrected it, or diverted it already.
             return {Refusal::ChangedElsewhere, Row(), QString(), *load};
         if (!status::is_trip(*load)) // It had left its plan when the form opened.
             return {Refusal::NotATrip};

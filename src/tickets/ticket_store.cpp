@@ -2,6 +2,8 @@
 
 #include "schema/ticket_status.h"
 
+#include <algorithm>
+
 namespace remicon {
 
 std::optional<Row> lock_plan(Transaction& tx, QDate date, int code) {
@@ -66,6 +68,18 @@ void accumulate_tickets(Transaction& tx, QDate date, int code, bool number_trips
 
 Order delivery_order() {
     return {songjang::TIME, songjang::NUGE1, songjang::CONO};
+}
+
+const Fields& running_figures() {
+    static const Fields fields{songjang::NUGE1, songjang::NUGE2};
+    return fields;
+}
+
+Fields changed_elsewhere(const Row& shown, const Row& stored) {
+    Fields changed = stored.differences(shown);
+    std::erase_if(changed,
+                  [](const Field& field) { return std::ranges::count(running_figures(), field.id(), &Field::id); });
+    return changed;
 }
 
 } // namespace remicon

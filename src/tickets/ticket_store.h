@@ -27,4 +27,10 @@ void accumulate_tickets(Transaction& tx, QDate date, int code, bool number_trips
 /// By time, trip number and ticket number.
 Order delivery_order();
 
+/// A trip's number and cumulative m³: what renumbering and re-accumulating a plan rewrite on all its tickets at once.
+const Fields& running_figures();
+/// The fields in which the server's ticket differs from the one that a screen showed, but for the running figures:
+/// another station's renumbering leaves the ticket the one that the operator chose.
+Fields changed_elsewhere(const Row& shown, const Row& stored);
+
 } // namespace remicon

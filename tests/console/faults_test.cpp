@@ -304,6 +304,32 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
     }
 }
 
+// A ticket issued at once, for a load entered with no production, goes to no panel: held, it leaves the queue.
+TEST_F(CutCommit, HoldsAnOrderIssuedAtOnceOutOfThePanelsQueue) {
+    start();
+    relay.cut_at_next_commit(CuttingRelay::AfterTheAnswer);
+    dialogs.yes("1번 판넬로")
+        .ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져")
+        .error("COMMIT")
+        .ok("출하 서버와의 연결이 09:30에 끊어졌습니다.");
+    type_into(form(), "Text21", "0\n34\n");
+    type_into(form(), "Text23", "\n");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(queued(), L{});
+    EXPECT_THAT(box("text27"), Says("송장 1번 저장 확인 안 됨"));
+
+    // Started again, the console says that the ticket is stored; the panel is handed the next load only.
+    dialogs.ok("송장 1번은 저장되어 있습니다.");
+    start();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    enter_order("56");
+    EXPECT_EQ(panel->unread().right(136).mid(20, 4), "5678");
+    panel->start_load();
+    EXPECT_EQ(tickets({CNO}), (L{"1234", "5678"}));
+    EXPECT_EQ(plan_totals(1), "2|12.00|18.00");
+}
+
 TEST(Unwritable, APrinterFolderOrDayLogThatCannotBeWrittenStopsNoLoadAndIsSaid) {
     const struct {
         const char* what;

@@ -110,15 +110,16 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         bool from_the_panel;
         std::function<void(ConsoleDesk&)> make;
         const char* other_job;
+        const char* plan_shown; ///< By the plan grid afterwards.
     } cases[] = {
         {"the office gives plan 1's number to another job", true, reuse_plan_1,
-         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터"},
+         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건"},
         {"the same, between the row and its Enter, with no production", false, reuse_plan_1,
-         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터"},
+         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건"},
         // The day before had a plan 1 of the same customer and site.
         {"the dispatcher looks at the day before", true,
          [](ConsoleDesk& desk) { type_into(desk.form(), "txtWorkDate", "20260304\n"); },
-         "2026.03.05 작업인데 보고 있는 날짜가 2026.03.04입니다, 2026.03.04 예정 1번은 한울건설 / SITE A"},
+         "2026.03.05 작업인데 보고 있는 날짜가 2026.03.04입니다, 2026.03.04 예정 1번은 한울건설 / SITE A", "한울건설"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.fault);
@@ -150,6 +151,8 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         EXPECT_EQ(desk.tickets(), L{});
         EXPECT_EQ(lines_of(desk.plant.shipping.fetch(yejung::table(), "NUGE > 0 OR CH <> 0"), {yejung::CODE}), L{});
         EXPECT_EQ(desk.queued(), each.from_the_panel ? L{"5678"} : L{});
+        EXPECT_EQ(lines_of(desk.station().chul_yejung.select(), {yejung::CODE, yejung::SAHO}),
+                  L{QString("1|") + each.plan_shown});
         EXPECT_THAT(day_log(desk.plant),
                     Says(to_codepage(QString("송장 없음: 예정 1번, 차량 1234, 6.00㎥ - ") + each.other_job)));
     }

@@ -189,6 +189,25 @@ TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {
     EXPECT_EQ(plan_totals(1), "1|0.00|30.00");
 }
 
+// Unit 2 holds its order until the load is done, and tickets it only to the job that it was queued for all the same.
+TEST_P(SecondUnit, ALoadWhosePlanNumberNowStandsForAnotherJobGetsNoTicket) {
+    start_with_its_row();
+    enter_second("1", "34");
+    second.frame(frame_size);
+    plant.shipping.execute("UPDATE yejung SET SAHO = '가람토건', HCODE = '0003', HYUN = '물류센터' WHERE CODE = 1");
+    dialogs.ok(greeting).ok("2호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 6.00㎥\n"
+                            "한울건설 / SITE A\n\n2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터.");
+    second.report("B");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    second.report("N");
+    EXPECT_EQ(tickets(), L{});
+    EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
+    EXPECT_EQ(queued(2), L{});
+    EXPECT_THAT(day_log(plant), testing::Truly([](const QByteArray& log) {
+                    return log.contains(to_codepage(u"2 호기 송장 발행실패.   확인요. 송장 없음: 예정 1번, 차량 1234"));
+                }));
+}
+
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {
     QProcess simulator;
     simulator.start(program_path("panel-sim"), {"--unit", "2", "--baud", "0", "--batch-seconds", "0.5"});

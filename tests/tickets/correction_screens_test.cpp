@@ -1,4 +1,5 @@
 #include "ticket_desk.h"
+#include "tickets/plan_corrections.h"
 #include "tickets/ui/correction_screen.h"
 #include "tickets/ui/divert_form.h"
 #include "tickets/ui/editable_screen.h"
@@ -361,6 +362,53 @@ TEST_P(TwoStations, ACorrectionOfATicketThatTheConsoleHasChangedIsRefusedUnlessI
         });
     }
     EXPECT_EQ(printed(plant, Role::Status), L{});
+}
+
+// Renumbering a plan rewrites the trip number and cumulative m³ of all its tickets, and a list read before is still
+// good for correcting them: only a figure typed over one that has moved is refused.
+TEST_P(TwoStations, TheConsoleRenumberingAPlanRefusesNoCorrectionThatLeavesTheFiguresAlone) {
+    const auto console_renumbers = [&](Correction first_ticket) {
+        console_corrects(1, first_ticket);
+        renumber_trips(at_console(), 1);
+        return everything();
+    };
+    const Fields status_and_figures{CHEK_CONT, NUGE1, NUGE2};
+    in_office_list([&](QWidget&, Grid* grid) {
+        console_renumbers(Correction::Delete);
+        dialogs.yes("재발행 하시겠습니까?");
+        click_cell(grid, 3, 0);
+        press(Qt::Key_F3);
+        EXPECT_EQ(ticket(4, status_and_figures), "재발|2|9.00");
+
+        console_renumbers(Correction::Restore);
+        dialogs.yes("삭제 하시겠습니까?");
+        click_cell(grid, 1, 0);
+        press(Qt::Key_Delete);
+        EXPECT_EQ(ticket(2, status_and_figures), "삭제|2|11.00");
+        EXPECT_EQ(totals(1), "2|10.00|20.00");
+
+        // The modified issue's form holds the figures too, and writes back only those that the operator typed.
+        dialogs.yes("수정발행 하시겠습니까?").form("zepo_song", [&](QWidget& form) {
+            console_renumbers(Correction::Delete);
+            dialogs.yes("송장 인쇄 하시겠습니까?");
+            click(find(&form, "Command1"));
+        });
+        click_cell(grid, 3, 0);
+        press(Qt::Key_F4);
+        EXPECT_EQ(ticket(4, status_and_figures), "수정|1|4.00");
+
+        QStringList after_console;
+        dialogs.yes("수정발행 하시겠습니까?").form("zepo_song", [&](QWidget& form) {
+            type_into(&form, "text9", "7");
+            after_console = console_renumbers(Correction::Restore);
+            dialogs.yes("송장 인쇄 하시겠습니까?").ok("송장 4번\n출하누계: 4.00 → 10.00\n차대수: 1 → 2");
+            click(find(&form, "Command1"));
+        });
+        click_cell(grid, 3, 0);
+        press(Qt::Key_F4);
+        EXPECT_EQ(everything(), after_console);
+    });
+    EXPECT_EQ(printed(plant, Role::Status), (L{"song30", "song30"}));
 }
 
 TEST_P(TwoStations, TheOtherScreensKeepTheirTicketsAsShownToo) {
