@@ -236,29 +236,54 @@ TEST_F(Startup, TheErrorDialogShowsAWholeStatementWithinTheScreen) {
         conditions += QString(" OR (CODE = %1 AND SAHO <> '거래처 %1')").arg(code);
     const QString statement = "SELECT CODE, SAHO, HYUN FROM absent\n WHERE DATE = '2026-03-05' AND (1 = 0" +
                               conditions + ") AND CNO = '8422'";
-    dialogs.yes("\n발 생  라 인: " + statement + "\n행   번   호: ", [&](QMessageBox& box) {
-        const QRect screen = box.screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(box.frameGeometry())) << qPrintable(QString("%1,%2 %3x%4 in %5x%6")
-                                                                            .arg(box.frameGeometry().x())
-                                                                            .arg(box.frameGeometry().y())
-                                                                            .arg(box.frameGeometry().width())
-                                                                            .arg(box.frameGeometry().height())
-                                                                            .arg(screen.width())
-                                                                            .arg(screen.height()));
-        auto* part = find<QTextEdit>(&box, "long_part");
-        EXPECT_EQ(part->toPlainText(), statement);
-        EXPECT_TRUE(part->verticalScrollBar()->isVisible()) << "too long for this screen";
-        EXPECT_THAT(shown(&box, "caption"), Says("발 생  라 인:"));
-        EXPECT_THAT(shown(&box, "after"), Says("계속 하시겠습니까?"));
-        EXPECT_EQ(box.focusWidget(), box.button(QMessageBox::Yes));
-        press(Qt::Key_Tab);
-        EXPECT_EQ(box.focusWidget(), box.button(QMessageBox::No));
-        press(Qt::Key_Tab);
-        EXPECT_EQ(box.focusWidget(), part) << "the keyboard scrolls it";
-        press(Qt::Key_Tab);
-        save_picture(&box, "err_chk_long");
-    });
-    EXPECT_FALSE(console->user.attempt([&] { console->nhnd.execute("\n  " + statement + "  \n"); }));
+    // What the driver says of a server that was stopped under an idle connection, on a line of its own.
+    const QString last_words = "출하 서버와의 연결이 끊어졌습니다: FATAL: terminating connection due to administrator "
+                               "command server closed the connection unexpectedly This probably means the server "
+                               "terminated abnormally before or while processing the request. ; Error while "
+                               "preparing parameters";
+    const struct {
+        QString message, statement;
+        bool scrolls;
+    } cases[]{{"no such table: absent", statement, true},
+              {last_words,
+               "SELECT CODE, SAHO, HYUN, SCODE, HCODE, DATE, YE, CH, JAN, BCODE, BHAP FROM yejung WHERE "
+               "DATE = ? ORDER BY DATE, CODE",
+               false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.message.toStdString());
+        dialogs.yes("\n발 생  라 인: " + each.statement + "\n행   번   호: ", [&](QMessageBox& box) {
+            const QRect screen = box.screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(box.frameGeometry())) << qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                                                .arg(box.frameGeometry().x())
+                                                                                .arg(box.frameGeometry().y())
+                                                                                .arg(box.frameGeometry().width())
+                                                                                .arg(box.frameGeometry().height())
+                                                                                .arg(screen.width())
+                                                                                .arg(screen.height()));
+            auto* part = find<QTextEdit>(&box, "long_part");
+            EXPECT_EQ(part->toPlainText(), each.statement);
+            EXPECT_EQ(part->verticalScrollBar()->isVisible(), each.scrolls);
+            auto* before = find<QLabel>(&box, "before");
+            EXPECT_EQ(before->text(), "이 상  번 호: 302\n이 상  내 용: " + each.message);
+            const bool whole = before->wordWrap() ? before->height() >= before->heightForWidth(before->width())
+                                                  : before->sizeHint().width() <= before->width();
+            EXPECT_TRUE(whole) << "a long message is cut";
+            EXPECT_THAT(shown(&box, "caption"), Says("발 생  라 인:"));
+            EXPECT_THAT(shown(&box, "after"), Says("계속 하시겠습니까?"));
+            EXPECT_EQ(box.focusWidget(), box.button(QMessageBox::Yes));
+            press(Qt::Key_Tab);
+            EXPECT_EQ(box.focusWidget(), box.button(QMessageBox::No));
+            press(Qt::Key_Tab);
+            EXPECT_EQ(box.focusWidget(), part) << "the keyboard scrolls it";
+            press(Qt::Key_Tab);
+            save_picture(&box, each.scrolls ? "err_chk_long" : "err_chk_lost");
+        });
+        EXPECT_FALSE(console->user.attempt([&] {
+            if (each.scrolls) // As the server refuses it.
+                console->nhnd.execute("\n  " + each.statement + "  \n");
+            throw Error(Error::ServerRefused, each.message, each.statement);
+        }));
+    }
     EXPECT_FALSE(console.ended_at_once);
 }
 

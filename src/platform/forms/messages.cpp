@@ -41,11 +41,12 @@ public:
             return;
         const QString before = whole.left(at), after = whole.mid(at + part.size());
         const qsizetype line_start = before.lastIndexOf(u'\n') + 1;
-        const auto plain = [&](const QString& text, const QString& name) {
+        const auto plain = [&](const QString& text, const QString& name, bool wraps = true) {
             auto* shown = new QLabel(text);
             shown->setObjectName(name);
             shown->setTextFormat(Qt::PlainText);
             shown->setTextInteractionFlags(label->textInteractionFlags());
+            shown->setWordWrap(wraps); // A driver's message may run to a paragraph.
             shown->setVisible(!text.isEmpty());
             return shown;
         };
@@ -67,7 +68,7 @@ public:
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setVerticalSpacing(2);
         lines->addWidget(plain(before.left(std::max<qsizetype>(line_start - 1, 0)), "before"), 0, 0, 1, 2);
-        lines->addWidget(plain(before.mid(line_start), "caption"), 1, 0, Qt::AlignTop);
+        lines->addWidget(plain(before.mid(line_start), "caption", false), 1, 0, Qt::AlignTop);
         lines->addWidget(m_part, 1, 1);
         lines->addWidget(plain(after.startsWith(u'\n') ? after.mid(1) : after, "after"), 2, 0, 1, 2);
         lines->setColumnStretch(1, 1);
