@@ -140,8 +140,15 @@ void Dispatch::send_or_issue(Unit& unit, OrderId order) {
         wait_for_reports();
         if (m_link->data_send(unit).isEmpty())
             show_status(unit, unit.batch_count == 0 ? "  1호기 생산 대기중!! " : "  1호기 생산 생산 중!! ");
-    } else if (complete && !batched && !slot[ch_ip::s_lube].is_zero() && issue_now(unit, order)) {
-        unit.queue.remove({order});
+    } else if (complete && !batched && !slot[ch_ip::s_lube].is_zero()) {
+        if (issue_now(unit, order)) {
+            unit.queue.remove({order});
+        } else if (const int left = unit.queue.slot_of(order); left && unit.queue.slot(left)[ch_ip::cono] == 0) {
+            // No ticket was stored. Left queued, an order with nothing to batch would reach the panel as a load of
+            // 0 m³ and hold up the loads behind it; the dispatcher enters it again.
+            report_missing_ticket(unit, slot, {});
+            unit.queue.remove({order});
+        }
     }
 }
 

@@ -137,6 +137,27 @@ TEST_F(Console, AnOrderWithoutProductionIsTicketedAtOnce) {
     EXPECT_EQ(panel->unread(), "");
 }
 
+TEST_F(Console, AnOrderWithoutProductionWhoseTicketIsNotStoredLeavesTheQueueAndIsNamed) {
+    start();
+    enter_order("56");
+    {
+        const FailingStatement fault(station().nhnd, 1, "INSERT");
+        type_into(form(), "Text21", "0\n34\n");
+        dialogs.yes("1번 판넬로").error("서버가 거절").ok("예정 1번, 차량 1234, 6.00㎥");
+        type_into(form(), "Text23", "\n");
+        EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    }
+    type_into(form(), "Text21", "6\n90\n");
+    confirm_order();
+    EXPECT_EQ(queued(), (L{"5678", "9012"}));
+    EXPECT_EQ(tickets(), L{});
+
+    // Had it stayed, it would have stood before 9012 as a load of 0 m³.
+    panel->unread();
+    panel->start_load();
+    EXPECT_EQ(panel->frame().mid(20, 4), "9012");
+}
+
 TEST_F(Console, WithTheLinkOffTheDispatcherDecidesAndAnUnstoredOrderStays) {
     start();
     form()->dispatch().link().switch_link(form()->dispatch().unit(1), false);
