@@ -101,7 +101,7 @@ void Database::connect(const Source& source, Opening opening) {
                                                                           : Other;
         if (m_dialect == SQLite)
             run("PRAGMA journal_mode = WAL", {}); // A report in the office must not hold up a ticket.
-        else if (m_dialect == PostgreSQL)
+        else if (m_dialect == PostgreSQL && !login.locks_time_out)
             run("SET lock_timeout = '5s'", {}); // Nor may a lock that another program forgot.
     } catch (const Error& error) {
         disconnect();
