@@ -257,15 +257,15 @@ void register_console(std::vector<Figure>& figures) {
         const auto at_most = [](double limit) { return [limit](double) { return limit; }; };
         figures.push_back({"round trips of a ticket issue, first batch to next frame (postgresql)",
                            "round_trips/postgresql:ticket", "", "15", at_most(15)});
-        figures.push_back({"round trips of a console start (postgresql)", "round_trips/postgresql:start", "", "30",
-                           at_most(30)});
+        figures.push_back(
+            {"round trips of a console start (postgresql)", "round_trips/postgresql:start", "", "30", at_most(30)});
         figures.push_back({"round trips of a console start, shipping database (postgresql)",
                            "round_trips/postgresql:start_shipping", "", "-", at_most(30)});
         figures.push_back({"round trips of a console start, sales database (postgresql)",
                            "round_trips/postgresql:start_sales", "", "-", at_most(30)});
         figures.push_back({"first batch to next frame, 20 ms on each answer, against none, ms (postgresql)",
-                           "first_batch_delayed/postgresql_20", "first_batch_delayed/postgresql_0",
-                           "none + 15 × 20 ms", [](double none) { return none + 15 * 20; }});
+                           "first_batch_delayed/postgresql_20", "first_batch_delayed/postgresql_0", "none + 15 × 20 ms",
+                           [](double none) { return none + 15 * 20; }});
     }
     for (const Backend backend : backends()) {
         const std::string db = name_of(backend), on = " (" + db + ")";

@@ -72,7 +72,8 @@ Source::OdbcLogin Source::odbc_login(const QString& password) const {
                                                 QRegularExpression::CaseInsensitiveOption);
     const QString name = is_name ? m_text : data_source.match(text).captured(1).trimmed();
     bool locks_time_out = false;
-    if (names_postgresql_driver(text) || (!name.isEmpty() && names_postgresql_driver("Driver=" + odbc::driver_of(name))))
+    if (names_postgresql_driver(text) ||
+        (!name.isEmpty() && names_postgresql_driver("Driver=" + odbc::driver_of(name))))
         text = with_postgresql_options(text, locks_time_out);
     if (without_attribute(text, user_names) == text)
         text += "UID=" + braced(m_user) + u';';
