@@ -171,6 +171,10 @@ void round_trips(benchmark::State& state) {
             most = std::max(most, relayed.shipping.round_trips() + relayed.sales.round_trips());
         }
         state.counters["ticket"] = most;
+        relayed.count_anew();
+        if (!console.enter_order())
+            return state.SkipWithError("no frame after the order");
+        state.counters["order"] = relayed.shipping.round_trips() + relayed.sales.round_trips();
     }
 }
 
@@ -260,9 +264,9 @@ void register_console(std::vector<Figure>& figures) {
         figures.push_back(
             {"round trips of a console start (postgresql)", "round_trips/postgresql:start", "", "30", at_most(30)});
         figures.push_back({"round trips of a console start, shipping database (postgresql)",
-                           "round_trips/postgresql:start_shipping", "", "-", at_most(30)});
+                           "round_trips/postgresql:start_shipping", "", "30 with the sales database", at_most(30)});
         figures.push_back({"round trips of a console start, sales database (postgresql)",
-                           "round_trips/postgresql:start_sales", "", "-", at_most(30)});
+                           "round_trips/postgresql:start_sales", "", "30 with the shipping database", at_most(30)});
         figures.push_back({"first batch to next frame, 20 ms on each answer, against none, ms (postgresql)",
                            "first_batch_delayed/postgresql_20", "first_batch_delayed/postgresql_0", "none + 15 × 20 ms",
                            [](double none) { return none + 15 * 20; }});

@@ -147,13 +147,16 @@ TEST_F(Odbc, AStatementIsOneRoundTripAndReadingsGoTogether) {
         EXPECT_EQ(link.scalar(setting, "SELECT current_setting('lock_timeout')"), "5s");
 
         const Row plan = Row(table().structure).set(DATE, plant.clock.today()).set(CODE, 1).set(SAHO, "O'똠");
+        plant.shipping.insert(table(), plan);
+        link.fetch(table(), "1 = 0"); // The driver looks up the columns of a table once on each connection.
         relay.count_anew();
         transact(link, [&](Transaction& tx) {
-            tx->insert(table(), plan);
-            tx->update(table(), plan, Row(plan).set(NUGE, 2));
-            tx->fetch(table(), "CODE = ?", {1});
+            const Row locked = tx.lock(table(), "CODE = ?", {1}).at(0);
+            tx->update(table(), locked, Row(locked).set(NUGE, 2));
+            tx->insert(table(), Row(plan).set(CODE, 3));
         });
-        EXPECT_EQ(relay.round_trips(), 5) << "BEGIN, three statements and COMMIT";
+        EXPECT_EQ(relay.round_trips(), 4) << "BEGIN with the lock, the update, the insert and COMMIT";
+        plant.shipping.execute("DELETE FROM yejung WHERE CODE = 3");
 
         relay.count_anew();
         const std::vector<Rows> read = link.select_each({{{CODE}, "SELECT CODE FROM yejung WHERE SAHO = ?", {"O'똠"}},
