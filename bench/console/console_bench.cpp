@@ -261,6 +261,8 @@ void register_console(std::vector<Figure>& figures) {
         const auto at_most = [](double limit) { return [limit](double) { return limit; }; };
         figures.push_back({"round trips of a ticket issue, first batch to next frame (postgresql)",
                            "round_trips/postgresql:ticket", "", "15", at_most(15)});
+        figures.push_back({"round trips of an order queued from the entry row (postgresql)",
+                           "round_trips/postgresql:order", "", "0", at_most(0)});
         figures.push_back(
             {"round trips of a console start (postgresql)", "round_trips/postgresql:start", "", "30", at_most(30)});
         figures.push_back({"round trips of a console start, shipping database (postgresql)",
