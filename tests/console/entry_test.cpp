@@ -27,10 +27,24 @@ TEST(LoadRule, ProposesATruckOrWhatIsLeft) {
     }
 }
 
-TEST(TicketTime, CountsOnPastMidnight) {
-    EXPECT_EQ(ticket_time("-", "30", {23, 50}), "2420");
-    EXPECT_EQ(ticket_time("", "x", {7, 5}), "0705");
-    EXPECT_EQ(ticket_time("1415", "30", {23, 50}), "1415");
+TEST(TicketTime, CountsTheHoursFromTheStartOfItsDay) {
+    const QDate day(2026, 3, 5);
+    const struct {
+        const char *slot, *interval;
+        QDateTime clock;
+        const char* time;
+    } cases[] = {{"-", "30", {day, {23, 50}}, "2420"},
+                 {"", "x", {day, {7, 5}}, "0705"},
+                 {"1415", "30", {day.addDays(1), {0, 5}}, "1415"},
+                 {"-", "10", {day.addDays(1), {0, 5}}, "2415"},    // a night pour
+                 {"-", "10", {day.addDays(1), {23, 59}}, "4809"},  // the next day, all of it
+                 {"-", "10", {day.addDays(2), {0, 5}}, "0015"},    // a day the dispatcher has gone back to
+                 {"-", "10", {day.addDays(-1), {23, 50}}, "2400"}, // or one ahead
+                 {"-", "", {day.addDays(-40), {9, 30}}, "0930"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(ticket_time(each.slot, each.interval, day, each.clock), each.time)
+            << each.clock.toString().toStdString();
+    EXPECT_EQ(ticket_time("-", "10", {}, {day, {9, 30}}), "0940") << "a ticket without a date";
 }
 
 class Console : public testing::Test, public ConsoleDesk {
@@ -126,6 +140,29 @@ TEST_F(Console, AMortarIsTakenOffTheProductionAndFollowsItsLoad) {
     panel->start_load();
     EXPECT_EQ(tickets({songjang::LUBE, songjang::M_BCODE, songjang::MOLLUBE}), L{"6.00|9003|0.50"});
     EXPECT_EQ(queued(), L{});
+}
+
+TEST_F(Console, LoadsAcrossMidnightGoOnCountingTheHoursOfTheirWorkingDay) {
+    plant.clock.time = {{2026, 3, 5}, {23, 59}};
+    start();
+    enter_order("34");
+    enter_order("56");
+    panel->start_load();
+    plant.clock.time = {{2026, 3, 6}, {0, 0}};
+    panel->start_load();
+    EXPECT_EQ(tickets({songjang::CONO, songjang::CNO, songjang::DATE, songjang::TIME}),
+              (L{"1|1234|2026.03.05|2409", "2|5678|2026.03.05|2410"}));
+    EXPECT_EQ(lines_of(plant.shipping.fetch(yejung::table(), "CODE = 1"), {yejung::F_TIME, yejung::F_CARNO}),
+              L{"2410|5678"});
+    EXPECT_EQ(lines_of(plant.shipping.fetch(songjang::table(), "1 = 1 ORDER BY TIME"), {songjang::CNO}),
+              (L{"1234", "5678"}));
+
+    plant.clock.time = {{2026, 3, 6}, {0, 15}};
+    type_into(form(), "Text22", "012\n");
+    dialogs.yes("9012차량을 물차로 등록 합니다.").ok("9012호 차량을 물차로 등록하였습니다.");
+    click(find(form(), "cmd물차1"));
+    EXPECT_EQ(lines_of(plant.shipping.fetch(wator::table()), {wator::wDate, wator::wTime, wator::CNO}),
+              L{"2026.03.05|2415|9012"});
 }
 
 TEST_F(Console, AnOrderWithoutProductionIsTicketedAtOnce) {
