@@ -118,6 +118,27 @@ TEST_F(Console, AnOrderWithoutAPlanIsRefusedBeforeTheQuestion) {
     }
 }
 
+TEST_F(Console, AnOrderOfNothingIsRefusedBeforeTheQuestionAndATicketOnlyStillGoes) {
+    plant.shipping.execute("UPDATE yejung SET CH = YE, JAN = 0 WHERE CODE IN (1, 2)");
+    start();
+    type_into(form(), "Text22", "34\n");
+    EXPECT_EQ(entry(), (L{"1", "1001", "0.00", "0.00", "SITE A"}));
+    dialogs.ok("인쇄량과 생산량이 모두 0 입니다. 생산량(㎥)을 입력하세요. 송장만 낼 때에는 인쇄량만 입력하세요.");
+    type_into(form(), "Text23", "\n");
+    type_into(form(), "Text8", "2\n");
+    EXPECT_TRUE(find<TextBox>(form(), "Text21")->isReadOnly()) << "a government plan with nothing left";
+    dialogs.ok("이 관수 예정은 잔량이 없어 인쇄량과 생산량이 0 입니다. 예정량을 늘리거나 다른 예정을 고르세요.");
+    type_into(form(), "Text23", "\n");
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ((L{queued().join(u','), panel->unread(), box("Text22")}), (L{"", "", "1234"}));
+
+    click_cell(plans(), 0, PlanGrid::No);
+    type_into(form(), "Text20", "6\n");
+    confirm_order();
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ((L{queued().join(u','), panel->unread()}), (L{"", ""}));
+}
+
 TEST_F(Console, OnlyTheFirstThreeSlotsAreSentAndTheEleventhOrderIsRefused) {
     start();
     for (int count = 0; count < 11; ++count)
