@@ -123,11 +123,11 @@ TEST_F(Console, AnOrderOfNothingIsRefusedBeforeTheQuestionAndATicketOnlyStillGoe
     start();
     type_into(form(), "Text22", "34\n");
     EXPECT_EQ(entry(), (L{"1", "1001", "0.00", "0.00", "SITE A"}));
-    dialogs.ok("인쇄량과 생산량이 모두 0 입니다. 생산량(㎥)을 입력하세요. 송장만 낼 때에는 인쇄량만 입력하세요.");
+    dialogs.ok("인쇄량과 생산량이 모두 0 입니다.\n생산량(㎥)을 입력하세요. 송장만 낼 때에는 인쇄량만 입력하세요.");
     type_into(form(), "Text23", "\n");
     type_into(form(), "Text8", "2\n");
     EXPECT_TRUE(find<TextBox>(form(), "Text21")->isReadOnly()) << "a government plan with nothing left";
-    dialogs.ok("이 관수 예정은 잔량이 없어 인쇄량과 생산량이 0 입니다. 예정량을 늘리거나 다른 예정을 고르세요.");
+    dialogs.ok("이 관수 예정은 잔량이 없어 인쇄량과 생산량이 0 입니다.\n예정량을 늘리거나 다른 예정을 고르세요.");
     type_into(form(), "Text23", "\n");
     EXPECT_TRUE(dialogs.all_seen());
     EXPECT_EQ((L{queued().join(u','), panel->unread(), box("Text22")}), (L{"", "", "1234"}));
