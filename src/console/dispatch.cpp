@@ -81,6 +81,9 @@ QString Dispatch::plan_refusal(int plan) {
 QString Dispatch::refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar) {
     if (print < 0 || production < 0 || mortar < 0)
         return "수량은 0보다 작을 수 없습니다.";
+    // Unit 2 tickets a mortar on its own (print 0), unit 1 none.
+    if (print.is_zero() && production.is_zero() && (unit.number == 1 || mortar.is_zero()))
+        return "인쇄량과 생산량이 모두 0 입니다.\n생산량(㎥)을 입력하세요. 송장만 낼 때에는 인쇄량만 입력하세요.";
     if (production > largest_load(unit.number))
         return "생산량은 " + largest_load(unit.number).text(2) + " ㎥까지 입력할 수 있습니다.";
     if (failure_of([&] { ch_ip::s_lube.fit(print); }))

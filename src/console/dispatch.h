@@ -20,7 +20,8 @@ public:
     /// Why an order without a plan cannot be queued: its slot would count as free, so the panel would never get it and
     /// the next order would take its place. Empty when it has a plan.
     static QString plan_refusal(int plan);
-    /// Why a unit cannot take these quantities; empty when it can.
+    /// Why a unit cannot take these quantities; empty when it can. An order of nothing is refused: queued, it would
+    /// reach the panel as a load of 0 m³, which no panel starts, and hold up every load behind it.
     static QString refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar);
     /// Queues an order, or rewrites the `edited` one, and sends or tickets it as the link's state asks.
     void 송장등록(Unit& unit, const Row& order, std::optional<OrderId> edited = {});

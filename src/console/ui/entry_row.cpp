@@ -233,6 +233,8 @@ QString EntryRow::refusal() const {
         return "시간은 0930처럼 네 자리로 입력하세요.";
     if (const QString why = Dispatch::plan_refusal(plan_number->whole()); !why.isEmpty())
         return why;
+    if (print_quantity->isReadOnly() && print_quantity->number().is_zero() && production_quantity->number().is_zero())
+        return "이 관수 예정은 잔량이 없어 인쇄량과 생산량이 0 입니다.\n예정량을 늘리거나 다른 예정을 고르세요.";
     return Dispatch::refusal(m_unit, print_quantity->number(), production_quantity->number(),
                              m_mortar_quantity->number());
 }
