@@ -24,7 +24,7 @@ std::vector<GridColumn> plan_columns(bool shipping) {
             for_plan_work({"CODE", SCODE, "999999"}, 58).fixed(),
             GridColumn{"거 래 처", SAHO}.wide(shipping ? 120 : 100).stretching(),
             for_plan_work({"CODE", HCODE, "9999"}, 45).fixed(),
-            GridColumn{"현 장 명", HYUN}.wide(shipping ? 150 : 100).stretching(),
+            GridColumn{"현 장 명", HYUN}.wide(shipping ? 150 : 100).stretching().whole_text(),
             GridColumn{"CODE", BCODE, "9999"}.wide(46).fixed().centred(),
             GridColumn{"규격명", BHAP}.wide(86),
             for_plan_work({"골", GOL}, 24),

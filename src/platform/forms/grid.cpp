@@ -5,6 +5,7 @@
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/whole_text.h"
 #include "platform/text/codepage.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ Grid::Grid(const QString& name) : m_model(new GridModel(this)) {
     setCornerButtonEnabled(false);
     setHorizontalScrollMode(ScrollPerPixel);
     set_row_colour([](const Row&, bool current) { return current ? colours::cyan : QColor(); });
+    setItemDelegate(new WholeTextCells(this, [this](int index) { return column(index).shows_whole; }));
 
     QHeaderView* header = horizontalHeader();
     header->setMinimumSectionSize(1);
