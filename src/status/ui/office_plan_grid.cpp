@@ -31,7 +31,7 @@ std::vector<GridColumn> plan_columns(bool with_codes) {
     };
     const int name_width = with_codes ? 100 : 150; // The remarks take what is left over.
     return {GridColumn{"No", CODE, "99"}.wide(30),
-            code({"CODE", SCODE, "999999"}, 50).fixed(),
+            code({"CODE", SCODE, "999999"}, 50).fixed().whole_text(), // Six figures only just fit.
             GridColumn{"거 래 처", SAHO}.wide(name_width),
             code({"CODE", HCODE, "XXXX"}, 45).fixed(),
             GridColumn{"현 장 명", HYUN}.wide(name_width),
