@@ -1,4 +1,5 @@
 #include "console_desk.h"
+#include "platform/forms/whole_text.h"
 
 #include <QStyleOption>
 
@@ -477,9 +478,23 @@ bool shows_whole(const QLineEdit* box) {
     return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - margins.left() - margins.right() - 4;
 }
 
+/// Whether a cell's text fits between the margins that the style keeps.
+bool shows_whole(const Grid* grid, const QModelIndex& cell) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = grid->visualRect(cell);
+    option.widget = grid;
+    static_cast<const WholeTextCells*>(grid->itemDelegate())->initStyleOption(&option, cell);
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return !option.text.isEmpty() &&
+           QFontMetrics(option.font).horizontalAdvance(option.text) <= option.rect.width() - 2 * margin;
+}
+
 TEST(ConsolePicture, ALongSiteNameShowsWholeUnderTheQueueListWithOneUnitOrTwo) {
-    // The widest that the 30 bytes of a site hold: 15 Korean letters, or 20 characters of Korean and figures.
-    const QString korean = "솔빛마을아파트제일공구신축공사", mixed = "새솔로 1-2구간 확장 A공구 31차";
+    // The widest that the 30 bytes of a site hold: 15 Korean letters, 20 characters of Korean and figures, or 30
+    // capitals and figures.
+    const QString korean = "솔빛마을아파트제일공구신축공사", mixed = "새솔로 1-2구간 확장 A공구 31차",
+                  latin = "HYUNDAI ENG MOKPO NAMAK 2BL-A1";
     for (const int units : {1, 2}) {
         Dialogs dialogs;
         Plant plant(Backend::SQLite, Plant::Sample);
@@ -489,16 +504,19 @@ TEST(ConsolePicture, ALongSiteNameShowsWholeUnderTheQueueListWithOneUnitOrTwo) {
             second.emplace(plant, 2);
         plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 1", {korean});
         plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 5", {mixed});
+        plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 2", {latin});
         Running<ConsoleForm> console(plant);
         ConsoleForm* form = console.form();
         ASSERT_EQ(console.window().size(), QSize(1020, 715));
         EXPECT_FALSE(find(form, "Label33")->isVisible()) << "the time box has no caption";
 
         auto* site = find<QLineEdit>(form, "Text24");
-        for (const auto& [row, name] : {std::pair{4, mixed}, {0, korean}}) {
-            click_cell(find<Grid>(form, "grid3"), row, PlanGrid::Customer);
+        auto* plans = find<Grid>(form, "grid3");
+        for (const auto& [row, name] : {std::pair{4, mixed}, {1, latin}, {0, korean}}) {
+            click_cell(plans, row, PlanGrid::Customer);
             EXPECT_EQ(site->text(), name);
             EXPECT_TRUE(shows_whole(site)) << units << " unit(s), " << name.toStdString();
+            EXPECT_TRUE(shows_whole(plans, plans->model()->index(row, PlanGrid::Site))) << name.toStdString();
         }
         const auto* list = find<Grid>(form, "List1");
         const auto left = [&](const QWidget* widget, int x = 0) { return widget->mapTo(form, QPoint(x, 0)).x(); };
