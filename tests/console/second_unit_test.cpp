@@ -174,6 +174,7 @@ TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {
                       .set(ch_ip::code, 1)
                       .set(ch_ip::saho, "한울건설")
                       .set(ch_ip::hyun, "SITE A")
+                      .set(ch_ip::type, "25-024-15")
                       .set(ch_ip::cno, truck)
                       .set(ch_ip::bno, "2")
                       .set(ch_ip::s_lube, print)
