@@ -303,6 +303,23 @@ void Dispatch::load_started(Unit& unit, OrderId order) {
         m_notices->post(failure);
 }
 
+void Dispatch::load_done_unissued(Unit& unit, OrderId order) {
+    if (m_last_started[unit.number - 1] == order) // The issue has said what became of it.
+        return;
+    // Its first batch was lost on the line, or the console was ended while the issue's greeting was open.
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    if (slot[ch_ip::s_lube].is_zero() && (unit.number == 1 || slot[ch_ip::mollube].is_zero()))
+        return; // The issue would have made no ticket either.
+    if (slot[ch_ip::cono] == 0)
+        return report_missing_ticket(unit, slot, "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다",
+                                     "배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다. "
+                                     "같은 예정, 같은 차로 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
+    // A start that could not ask the server left the ticket's number in the slot.
+    if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, slot); }))
+        m_notices->post(*error);
+    report_unsettled_ticket(unit, slot);
+}
+
 void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot, const QString& why, const QString& how) {
     const QString load = load_of(slot);
     const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);

@@ -52,6 +52,7 @@ public:
 
 private:
     void load_started(Unit& unit, OrderId order) override;
+    void load_done_unissued(Unit& unit, OrderId order) override;
     void show_status(const Unit& unit, const QString& text) override;
     void notify(const Error& failure) override;
     void send_or_issue(Unit& unit, OrderId order);

@@ -20,14 +20,6 @@ protected:
         start();
         find(form(), "unit2")->show();
     }
-    void enter_second(const QString& plan, const QString& truck) {
-        type_into(form(), "Text17", plan + "\n");
-        type_into(form(), "Text30", truck + "\n");
-        dialogs.yes("2번 판넬로 생산지시를 전송 합니다.");
-        if (!form()->dispatch().unit(2).on)
-            dialogs.yes("송장을 인쇄 합니까?").ok(greeting);
-        press(Qt::Key_Return);
-    }
 
     TestPanel second{plant, 2};
 };
