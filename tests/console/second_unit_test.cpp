@@ -201,6 +201,24 @@ TEST_P(SecondUnit, ALoadWhosePlanNumberNowStandsForAnotherJobGetsNoTicket) {
                 }));
 }
 
+// A start that could not reach the server leaves the number of a ticket whose commit had gone out in its slot.
+TEST_P(SecondUnit, ALoadThatLeavesWithAnUnconfirmedTicketIsHeldUntilTheServerCanSay) {
+    start_with_its_row();
+    enter_second("1", "34");
+    second.frame(frame_size);
+    Queue& queue = form()->dispatch().unit(2).queue;
+    queue.update(queue.id_at(1), [](Row& slot) { slot.set(ch_ip::cono, 7).set(ch_ip::s_date, QDate(2026, 3, 5)); });
+    dialogs.ok("송장 7번을 저장하는 중에 서버와의 연결이 끊어져");
+    second.report("EN");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    EXPECT_EQ(queued(2), L{});
+    EXPECT_THAT(day_log(plant), Says(to_codepage(u"2 호기 송장 7번 저장 확인 안 됨: 예정 1번, 차량 1234")));
+
+    dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n송장 7번은 저장되지 않았습니다.");
+    start();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+}
+
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {
     QProcess simulator;
     simulator.start(program_path("panel-sim"), {"--unit", "2", "--baud", "0", "--batch-seconds", "0.5"});
