@@ -46,13 +46,25 @@ QString other_job(const Station& station, const Row& slot, const IssueResult& re
                        ? QString("%1 작업인데 보고 있는 날짜가 %2입니다")
                              .arg(queued_on.toString("yyyy.MM.dd"), station.yydate.toString("yyyy.MM.dd"))
                        : QString();
-    if (result.outcome == IssueResult::OtherJob) {
-        const Row& plan = *result.plan;
-        text += (text.isEmpty() ? "" : ", ") +
-                QString("%1 예정 %2번은 ").arg(plan[yejung::DATE].toString("yyyy.MM.dd")).arg(plan[yejung::CODE]) +
-                (text.isEmpty() ? "지금 다른 작업입니다: " : "") + plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
-    }
-    return text;
+    if (result.outcome != IssueResult::OtherJob)
+        return text;
+    const Row& plan = *result.plan;
+    const QString named =
+        QString("%1 예정 %2번").arg(plan[yejung::DATE].toString("yyyy.MM.dd")).arg(plan[yejung::CODE]);
+    if (Queue::is_same_job(slot, plan)) // The office has changed the plan's mix since the order was queued.
+        return named + QString("의 규격이 바뀌었습니다: 지시한 규격 %1, 지금 예정의 규격 %2")
+                           .arg(slot[ch_ip::type].trimmed(), plan[yejung::BHAP].trimmed());
+    return text + (text.isEmpty() ? "" : ", ") + named + "은 " + (text.isEmpty() ? "지금 다른 작업입니다: " : "") +
+           plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
+}
+
+/// How the dispatcher issues the ticket of a load that got none.
+QString ticket_by_hand(const Row& slot, const IssueResult& result) {
+    if (result.outcome == IssueResult::OtherJob && Queue::is_same_job(slot, *result.plan))
+        return QString("이 차는 %1(으)로 생산되었습니다. 그 규격의 예정을 고르거나 사무실에 넣어 달라고 한 뒤, "
+                       "그 예정으로 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
+            .arg(slot[ch_ip::type].trimmed());
+    return {};
 }
 
 } // namespace
@@ -255,7 +267,7 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
     }
     bool held = false;
     if (result.outcome == IssueResult::OtherJob) {
-        report_missing_ticket(unit, slot, other_job(m_station, slot, result));
+        report_missing_ticket(unit, slot, other_job(m_station, slot, result), ticket_by_hand(slot, result));
     } else if (result.outcome == IssueResult::MaybeStored) {
         // Held with its ticket number, the order may leave the queue, where it would stand before the panel's next
         // load as one of 0 m³. The next start or issue settles it either way.
@@ -287,21 +299,38 @@ void Dispatch::load_started(Unit& unit, OrderId order) {
             m_notices->post(*error);
         report_unsettled_ticket(unit, held);
     } else if (has_no_ticket)
-        report_missing_ticket(unit, slot, other_job(m_station, slot, result));
+        report_missing_ticket(unit, slot, other_job(m_station, slot, result), ticket_by_hand(slot, result));
     else if (!result.print_failed) // In place of the issue's progress texts.
         m_station.zarvo->show_message(QString::number(unit.batch_count) + "배치 계량중!");
     for (const Error& failure : result.failures)
         m_notices->post(failure);
 }
 
-void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot, const QString& why) {
+void Dispatch::load_done_unissued(Unit& unit, OrderId order) {
+    if (m_last_started[unit.number - 1] == order) // The issue has said what became of it.
+        return;
+    // Its first batch was lost on the line, or the console was ended while the issue's greeting was open.
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    if (slot[ch_ip::s_lube].is_zero() && (unit.number == 1 || slot[ch_ip::mollube].is_zero()))
+        return; // The issue would have made no ticket either.
+    if (slot[ch_ip::cono] == 0)
+        return report_missing_ticket(unit, slot, "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다",
+                                     "배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다. "
+                                     "같은 예정, 같은 차로 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
+    // A start that could not ask the server left the ticket's number in the slot.
+    if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, slot); }))
+        m_notices->post(*error);
+    report_unsettled_ticket(unit, slot);
+}
+
+void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot, const QString& why, const QString& how) {
     const QString load = load_of(slot);
     const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);
     m_station.zarvo->show_message(text);
     editlog(m_station, to_codepage(text));
     m_notices->post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
-                        (why.isEmpty() ? "" : "\n\n" + why + ".") +
-                        "\n\n원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다.",
+                        (why.isEmpty() ? "" : "\n\n" + why + ".") + "\n\n" +
+                        (how.isEmpty() ? "원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다." : how),
                     "송장 없음");
 }
 

@@ -53,12 +53,13 @@ public:
 
 private:
     void load_started(Unit& unit, OrderId order) override;
+    void load_done_unissued(Unit& unit, OrderId order) override;
     void show_status(const Unit& unit, const QString& text) override;
     void notify(const Error& failure) override;
     void send_or_issue(Unit& unit, OrderId order);
     IssueResult issue(Unit& unit, OrderId order);
-    /// `why` says more, when there is more to say.
-    void report_missing_ticket(const Unit& unit, const Row& slot, const QString& why = {});
+    /// `why` says more, when there is more to say, and `how` how to issue the ticket when that is not the usual way.
+    void report_missing_ticket(const Unit& unit, const Row& slot, const QString& why = {}, const QString& how = {});
     /// The commit of the slot's ticket went out, and its answer was lost.
     void report_unsettled_ticket(const Unit& unit, const Row& slot);
     /// What settling interrupted issues found out.

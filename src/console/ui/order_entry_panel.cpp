@@ -187,7 +187,7 @@ void OrderEntryPanel::take_plan() {
     m_customer->set_string(row[SAHO]);
     m_site->set_string(row[HYUN]);
     m_mix_code->set_string(row[BCODE]);
-    m_mix_name->set_string(row[BHAP] + left_bytes(row[HONHWA], 9));
+    m_mix_name->set_string(Queue::mix_with_admixture(row));
     m_batched_code->set_string(row[BCODE]);
     m_batched_name->set_string(row[BHAP]);
     m_production->set_number(found ? panel_load(row) : truck_load);
