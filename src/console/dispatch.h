@@ -1,11 +1,13 @@
 #pragma once
 
 #include "console/notices.h"
+#include "console/ticket_outcomes.h"
 #include "tickets/issue.h"
 
 namespace remicon {
 
-/// What the console does with orders: queueing, sending, deleting and ticketing them, for either unit.
+/// What the console does with orders: queueing, sending, deleting and ticketing them, for either unit. The queueing
+/// and sending are in dispatch.cpp, the tickets in dispatch_tickets.cpp.
 class Dispatch : public QObject, private PlantLink::Host {
 public:
     /// `parent` leads to the error dialog.
@@ -58,16 +60,11 @@ private:
     void notify(const Error& failure) override;
     void send_or_issue(Unit& unit, OrderId order);
     IssueResult issue(Unit& unit, OrderId order);
-    /// `why` says more, when there is more to say, and `how` how to issue the ticket when that is not the usual way.
-    void report_missing_ticket(const Unit& unit, const Row& slot, const QString& why = {}, const QString& how = {});
-    /// The commit of the slot's ticket went out, and its answer was lost.
-    void report_unsettled_ticket(const Unit& unit, const Row& slot);
-    /// What settling interrupted issues found out.
-    void tell_settled(const Unit& unit, const Settled& settled);
 
     Station& m_station;
     PlantLink* m_link;
     Notices* m_notices;
+    TicketOutcomes m_outcomes;
     std::optional<OrderId> m_last_started[2]; ///< Unit 2 reports each batch of a load; one attempt is enough.
 };
 
