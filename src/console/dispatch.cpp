@@ -1,9 +1,8 @@
 #include "console/dispatch.h"
 
-#include "frame/day_log.h"
 #include "plantlink/frames.h"
-#include "platform/text/codepage.h"
 
+// Queueing, rewriting, sending and deleting orders, and what the console says while it does.
 namespace remicon {
 
 using namespace std::chrono_literals;
@@ -12,65 +11,15 @@ namespace {
 
 constexpr char order_has_left[] = "생산지시가 이미 대기열에서 빠졌습니다.";
 
-/// What a killed run has left for the dispatcher to do. A ticketed order that the panel has batched already would
-/// take the next load's report, and only the dispatcher knows whether it has been batched.
-QString left_over_text(const Queue& queue, const std::vector<int>& unprinted) {
-    for (const Queue::Slot& slot : queue.all()) {
-        if (!Queue::is_issued(slot.row))
-            continue;
-        const int ticket = slot.row[ch_ip::cono];
-        const QString state = std::ranges::count(unprinted, ticket) > 0
-                                  ? "송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요."
-                                  : "송장 %1번은 이미 발행되었습니다. 인쇄를 확인하세요.";
-        return state.arg(ticket) + QString(" 생산한 차이면 %1번 생산지시를 삭제하세요.").arg(queue.slot_of(slot.id));
-    }
-    return {};
-}
-
-QString load_of(const Row& slot) {
-    return QString("예정 %1번, 차량 %2, %3㎥")
-        .arg(slot[ch_ip::code])
-        .arg(slot[ch_ip::cno], slot[ch_ip::s_lube].text(2));
-}
-
-QString job_of(const Row& slot) {
-    return slot[ch_ip::saho] + " / " + slot[ch_ip::hyun];
-}
-
-/// How the job that an order was queued for differs from what its plan number stands for now.
-QString other_job(const Station& station, const Row& slot, const IssueResult& result) {
-    if (result.outcome != IssueResult::NoPlan && result.outcome != IssueResult::OtherJob)
-        return {};
-    const QDate queued_on = slot[ch_ip::s_date];
-    QString text = queued_on.isValid() && queued_on != station.yydate
-                       ? QString("%1 작업인데 보고 있는 날짜가 %2입니다")
-                             .arg(queued_on.toString("yyyy.MM.dd"), station.yydate.toString("yyyy.MM.dd"))
-                       : QString();
-    if (result.outcome == IssueResult::OtherJob) {
-        const Row& plan = *result.plan;
-        text += (text.isEmpty() ? "" : ", ") +
-                QString("%1 예정 %2번은 ").arg(plan[yejung::DATE].toString("yyyy.MM.dd")).arg(plan[yejung::CODE]) +
-                (text.isEmpty() ? "지금 다른 작업입니다: " : "") + plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
-    }
-    return text;
-}
-
 } // namespace
 
 Dispatch::Dispatch(Station& station, QObject* parent)
     : QObject(parent), m_station(station), m_link(new PlantLink(station, *this, this)),
-      m_notices(new Notices(station.user, this)) {}
+      m_notices(new Notices(station.user, this)), m_outcomes(station, *m_notices) {}
 
 void Dispatch::start() {
     for (Unit* each : {&unit(1), &unit(2)})
-        m_station.user.attempt([&] {
-            const Settled settled = settle_interrupted_issues(m_station, *each);
-            if (const QString text = left_over_text(each->queue, settled.unprinted); !text.isEmpty()) {
-                m_station.zarvo->show_message(each->says(text));
-                editlog(m_station, to_codepage(each->says(text)));
-            }
-            tell_settled(*each, {{}, settled.held, settled.held_failure});
-        });
+        m_station.user.attempt([&] { m_outcomes.tell_left_over(*each, settle_interrupted_issues(m_station, *each)); });
     m_link->open_ports();
 }
 
@@ -81,6 +30,9 @@ QString Dispatch::plan_refusal(int plan) {
 QString Dispatch::refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar) {
     if (print < 0 || production < 0 || mortar < 0)
         return "수량은 0보다 작을 수 없습니다.";
+    // Unit 2 tickets a mortar on its own (print 0), unit 1 none.
+    if (print.is_zero() && production.is_zero() && (unit.number == 1 || mortar.is_zero()))
+        return "인쇄량과 생산량이 모두 0 입니다.\n생산량(㎥)을 입력하세요. 송장만 낼 때에는 인쇄량만 입력하세요.";
     if (production > largest_load(unit.number))
         return "생산량은 " + largest_load(unit.number).text(2) + " ㎥까지 입력할 수 있습니다.";
     if (failure_of([&] { ch_ip::s_lube.fit(print); }))
@@ -146,17 +98,10 @@ void Dispatch::send_or_issue(Unit& unit, OrderId order) {
         } else if (const int left = unit.queue.slot_of(order); left && unit.queue.slot(left)[ch_ip::cono] == 0) {
             // No ticket was stored. Left queued, an order with nothing to batch would reach the panel as a load of
             // 0 m³ and hold up the loads behind it; the dispatcher enters it again.
-            report_missing_ticket(unit, slot, {});
+            m_outcomes.tell_missing(unit, slot);
             unit.queue.remove({order});
         }
     }
-}
-
-void Dispatch::offer_ticket(Unit& unit, OrderId order) {
-    if (!m_station.user.ask("송장을 인쇄 합니까?"))
-        return say(unit, unit.says("송장인쇄안함!"));
-    if (issue_now(unit, order))
-        unit.queue.remove({order, unit.queue.mortar_of(order).value_or(order)});
 }
 
 void Dispatch::wait_for_reports() {
@@ -183,38 +128,9 @@ void Dispatch::입력삭제(Unit& unit, OrderId order) {
     m_station.zarvo->show_message(unit.says("삭제성공"));
 }
 
-void Dispatch::수동발행(Unit& unit, OrderId order) {
-    const int number = unit.queue.slot_of(order);
-    if (number == 0)
-        return;
-    m_link->select(unit);
-    if (Queue::is_issued(unit.queue.slot(number))) {
-        say(unit, unit.says("이미 인쇄 하였슴"));
-        return m_station.clock.delay_time(2s);
-    }
-    if (!m_station.user.ask(unit.title() + in_places(number, 2) + " 번 생산 자료를 인쇄합니까?", "생산입력 자료 인쇄",
-                            Icon::Stop) ||
-        !issue_now(unit, order))
-        return;
-    if (unit.on)
-        m_link->data_send(unit);
-    else
-        unit.queue.remove({order});
-    unit.binsong = false;
-}
-
 QString Dispatch::resend(Unit& unit) {
     m_link->select(unit);
     return m_link->data_send(unit);
-}
-
-void Dispatch::prt_chk(Unit& unit) {
-    if (unit.binsong)
-        return;
-    if (unit.on && std::exchange(unit.prt_flag, false))
-        load_started(unit, unit.queue.id_at(1));
-    if (std::exchange(unit.다음차, false))
-        m_link->next_load(unit);
 }
 
 bool Dispatch::queues_are_saved() {
@@ -228,123 +144,6 @@ bool Dispatch::queues_are_saved() {
         }
     }
     return true;
-}
-
-IssueResult Dispatch::issue(Unit& unit, OrderId order) {
-    const IssueResult result = issue_ticket(m_station, unit, order, [&](const QString& text) { say(unit, text); });
-    tell_settled(unit, result.settled);
-    if (result.print_failed)
-        m_station.zarvo->show_message(unit.says(
-            QString("송장 %1번 인쇄실패. 저장은 되었으니 재발행하세요.").arg((*result.ticket)[songjang::CONO])));
-    return result;
-}
-
-bool Dispatch::issue_now(Unit& unit, OrderId order) {
-    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
-    const IssueResult result = issue(unit, order);
-    if (result.outcome == IssueResult::Issued && !result.print_failed) {
-        say(unit, "총계 정리중 입니다.");
-        say(unit, unit.says("송장인쇄"));
-    } else if (result.outcome == IssueResult::NothingToIssue) {
-        say(unit, unit.says("송장인쇄안함!"));
-    } else if (result.outcome == IssueResult::NoPlan && unit.number == 2) { // Its own status line is hidden.
-        m_station.zarvo->show_message(unit.says("송장 발행실패.   확인요."));
-    }
-    bool held = false;
-    if (result.outcome == IssueResult::OtherJob) {
-        report_missing_ticket(unit, slot, other_job(m_station, slot, result));
-    } else if (result.outcome == IssueResult::MaybeStored) {
-        // Held with its ticket number, the order may leave the queue, where it would stand before the panel's next
-        // load as one of 0 m³. The next start or issue settles it either way.
-        const Row unsettled = unit.queue.slot(unit.queue.slot_of(order));
-        const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, unsettled); });
-        if (error)
-            m_notices->post(*error);
-        held = !error;
-        report_unsettled_ticket(unit, unsettled);
-    }
-    // Later, too: the slot must leave the queue before a dialog lets the panel's next report in.
-    for (const Error& failure : result.failures)
-        m_notices->post(failure);
-    return result.outcome == IssueResult::MaybeStored ? held : result.outcome != IssueResult::NotStored;
-}
-
-void Dispatch::load_started(Unit& unit, OrderId order) {
-    if (std::exchange(m_last_started[unit.number - 1], order) == order)
-        return;
-    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
-    const IssueResult result = issue(unit, order);
-    const bool has_no_ticket = result.outcome == IssueResult::NoPlan || result.outcome == IssueResult::NotStored ||
-                               result.outcome == IssueResult::OtherJob;
-    if (result.outcome == IssueResult::MaybeStored) {
-        // The order leaves the queue with the panel's report: it is held, with its ticket number, until the server
-        // can say whether that ticket is there.
-        const Row held = unit.queue.slot(unit.queue.slot_of(order));
-        if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, held); }))
-            m_notices->post(*error);
-        report_unsettled_ticket(unit, held);
-    } else if (has_no_ticket)
-        report_missing_ticket(unit, slot, other_job(m_station, slot, result));
-    else if (!result.print_failed) // In place of the issue's progress texts.
-        m_station.zarvo->show_message(QString::number(unit.batch_count) + "배치 계량중!");
-    for (const Error& failure : result.failures)
-        m_notices->post(failure);
-}
-
-void Dispatch::report_missing_ticket(const Unit& unit, const Row& slot, const QString& why) {
-    const QString load = load_of(slot);
-    const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);
-    m_station.zarvo->show_message(text);
-    editlog(m_station, to_codepage(text));
-    m_notices->post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
-                        (why.isEmpty() ? "" : "\n\n" + why + ".") +
-                        "\n\n원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다.",
-                    "송장 없음");
-}
-
-void Dispatch::report_unsettled_ticket(const Unit& unit, const Row& slot) {
-    const int ticket = slot[ch_ip::cono];
-    const QString text = unit.says(QString("송장 %1번 저장 확인 안 됨: ").arg(ticket)) + load_of(slot) +
-                         ". 저장되었을 수 있으니 다시 입력하기 전에 전체송장에서 확인하세요.";
-    m_station.zarvo->show_message(text);
-    editlog(m_station, to_codepage(text));
-    m_notices->post(
-        unit.title() +
-            QString("에서 생산 중인 차의 송장 %1번을 저장하는 중에 서버와의 연결이 끊어져, 저장되었는지 알 수 "
-                    "없습니다.\n\n")
-                .arg(ticket) +
-            load_of(slot) + "\n" + job_of(slot) +
-            QString("\n\n저장되었을 수 있으니 다시 입력하기 전에 전체송장에서 송장 %1번을 확인하세요. 프로그램을 다시 "
-                    "시작하면 저장되었는지 확인합니다.")
-                .arg(ticket),
-        "송장 확인");
-}
-
-void Dispatch::tell_settled(const Unit& unit, const Settled& settled) {
-    for (const int ticket : settled.unprinted) {
-        const QString text =
-            unit.says(QString("송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요.").arg(ticket));
-        m_station.zarvo->show_message(text);
-        editlog(m_station, to_codepage(text));
-    }
-    for (const auto& [slot, stored] : settled.held) {
-        const int ticket = slot[ch_ip::cono];
-        if (!stored) {
-            report_missing_ticket(unit, slot, QString("송장 %1번은 저장되지 않았습니다").arg(ticket));
-            continue;
-        }
-        const QString text = unit.says(QString("송장 %1번은 저장되어 있습니다: ").arg(ticket)) + load_of(slot) +
-                             ". 인쇄되지 않았으니 전체송장에서 재발행하세요.";
-        m_station.zarvo->show_message(text);
-        editlog(m_station, to_codepage(text));
-        m_notices->post(QString("저장되었는지 알 수 없던 송장 %1번은 저장되어 있습니다.\n\n").arg(ticket) +
-                            load_of(slot) + "\n" + job_of(slot) +
-                            "\n\n인쇄되지 않았으니 전체송장에서 재발행하세요. 그사이 다시 입력해 송장이 또 "
-                            "나왔다면 하나를 삭제하세요.",
-                        "송장 확인");
-    }
-    if (settled.held_failure)
-        m_notices->post(*settled.held_failure);
 }
 
 void Dispatch::say(const Unit& unit, const QString& text) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "console/notices.h"
+#include "console/ticket_outcomes.h"
 #include "tickets/issue.h"
 
 namespace remicon {
 
-/// What the console does with orders: queueing, sending, deleting and ticketing them, for either unit.
+/// What the console does with orders: queueing, sending, deleting and ticketing them, for either unit. The queueing
+/// and sending are in dispatch.cpp, the tickets in dispatch_tickets.cpp.
 class Dispatch : public QObject, private PlantLink::Host {
 public:
     /// `parent` leads to the error dialog.
@@ -20,7 +22,8 @@ public:
     /// Why an order without a plan cannot be queued: its slot would count as free, so the panel would never get it and
     /// the next order would take its place. Empty when it has a plan.
     static QString plan_refusal(int plan);
-    /// Why a unit cannot take these quantities; empty when it can.
+    /// Why a unit cannot take these quantities; empty when it can. An order of nothing is refused: queued, it would
+    /// reach the panel as a load of 0 m³, which no panel starts, and hold up every load behind it.
     static QString refusal(const Unit& unit, Decimal print, Decimal production, Decimal mortar);
     /// Queues an order, or rewrites the `edited` one, and sends or tickets it as the link's state asks.
     void 송장등록(Unit& unit, const Row& order, std::optional<OrderId> edited = {});
@@ -52,20 +55,16 @@ public:
 
 private:
     void load_started(Unit& unit, OrderId order) override;
+    void load_done_unissued(Unit& unit, OrderId order) override;
     void show_status(const Unit& unit, const QString& text) override;
     void notify(const Error& failure) override;
     void send_or_issue(Unit& unit, OrderId order);
     IssueResult issue(Unit& unit, OrderId order);
-    /// `why` says more, when there is more to say.
-    void report_missing_ticket(const Unit& unit, const Row& slot, const QString& why = {});
-    /// The commit of the slot's ticket went out, and its answer was lost.
-    void report_unsettled_ticket(const Unit& unit, const Row& slot);
-    /// What settling interrupted issues found out.
-    void tell_settled(const Unit& unit, const Settled& settled);
 
     Station& m_station;
     PlantLink* m_link;
     Notices* m_notices;
+    TicketOutcomes m_outcomes;
     std::optional<OrderId> m_last_started[2]; ///< Unit 2 reports each batch of a load; one attempt is enough.
 };
 

@@ -1,17 +1,28 @@
 #include "frame/startup.h"
 
+#include "frame/day_log.h"
 #include "platform/system/files.h"
+#include "platform/text/codepage.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
+#include <iostream>
 #include <set>
 
 namespace remicon {
 namespace {
 
 bool connect(Station& station, Database& database, const QString& key) {
-    if (!failure_of([&] { database.connect(station.source(key)); }))
+    const std::optional<Error> error = failure_of([&] { database.connect(station.source(key)); });
+    if (!error)
         return true;
+    // The box says only that it failed; the installer reads why on the terminal and, at the console, in the day
+    // log. The office keeps no log of its own. Written first, so that it is there however the box is closed.
+    const QString reason = error->message().simplified();
+    std::cerr << QCoreApplication::applicationName().toStdString() << ": " << reason.toStdString() << std::endl;
+    if (station.role == Role::Console)
+        editlog(station, to_codepage(reason));
     station.user.tell("출하 서버에 연결할 수 없습니다.", "D/B Server Connect Error", Icon::Stop);
     return false;
 }

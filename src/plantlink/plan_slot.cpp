@@ -18,7 +18,7 @@ void chul_ip(Operator& user, Queue& queue, const Row& plan, int slot) {
         return;
 
     queue.change([&](Queue::Slots& all) {
-        const QString mix = plan[yejung::BHAP] + left_bytes(plan[yejung::HONHWA], 9);
+        const QString mix = Queue::mix_with_admixture(plan);
         Row& order = all.at(slot - 1).row.copy(plan, {code, saho, hyun, bcode});
         order.set(type, mix).set(t_type, mix).set(t_bcode, order[bcode]).set(chk, 0).set(s_date, plan[yejung::DATE]);
         // An overshipped plan would give a negative load, which no frame can carry.

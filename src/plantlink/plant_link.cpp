@@ -188,6 +188,8 @@ void PlantLink::bp_comm2(const QByteArray& report) {
         } else if (letter == 'N') {
             m_second.batch_count = 0;
             show("다음차 생산가능!");
+            if (const Row& first = m_second.queue.slot(1); !Queue::is_free(first) && !Queue::is_issued(first))
+                m_host.load_done_unissued(m_second, m_second.queue.id_at(1));
             next_load(m_second);
         } else if (letter == 'E' && m_second.batch_count > 0) {
             show(QString::number(m_second.batch_count) + " 배치 생산완료!");

@@ -45,6 +45,9 @@ public:
         virtual ~Host() = default;
         /// The panel has begun to batch this order. Must not throw: the queue has to move on whatever happens.
         virtual void load_started(Unit& unit, OrderId order) = 0;
+        /// The panel has done with an order whose ticket is not issued, just before it leaves the queue. Must not
+        /// throw either.
+        virtual void load_done_unissued(Unit& unit, OrderId order) = 0;
         /// The unit's status line, `text33` or `text34`.
         virtual void show_status(const Unit& unit, const QString& text) = 0;
         /// A failure to be shown once the report has been handled.

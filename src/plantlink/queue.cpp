@@ -33,7 +33,7 @@ Queue::Queue(LocalTable& table) : m_table(table) {
         m_slots.push_back(new_slot(position < table.size() ? blank().copy_shared(table.at(position)) : blank()));
 }
 
-bool Queue::is_queued_for(const Row& slot, const Row& plan) {
+bool Queue::is_same_job(const Row& slot, const Row& plan) {
     // Cut and cleaned as the entry stored them.
     const Row job = storable(Row(slot.structure())
                                  .set(saho, plan[yejung::SAHO].trimmed())
@@ -41,6 +41,17 @@ bool Queue::is_queued_for(const Row& slot, const Row& plan) {
                                  .set(s_date, plan[yejung::DATE]));
     const bool same_day = !slot[s_date].isValid() || slot[s_date] == job[s_date]; // Queued before days were kept.
     return same_day && slot[saho].trimmed() == job[saho] && slot[hyun].trimmed() == job[hyun];
+}
+
+bool Queue::has_mix_of(const Row& slot, const Row& plan) {
+    const auto as_queued = [&](const QString& mix) {
+        return storable(Row(slot.structure()).set(type, mix.trimmed()))[type] == slot[type].trimmed();
+    };
+    return as_queued(plan[yejung::BHAP]) || as_queued(mix_with_admixture(plan));
+}
+
+QString Queue::mix_with_admixture(const Row& plan) {
+    return plan[yejung::BHAP] + left_bytes(plan[yejung::HONHWA], 9);
 }
 
 int Queue::slot_of(OrderId order) const {

@@ -33,8 +33,17 @@ public:
     Row blank() const { return Row(ch_ip::file(1).structure); }
     /// Whether a plan is still the job that an order was queued for: of the day that it was queued on, with the
     /// customer and site whose names the slot holds. A deleted plan's number is given again, and every day has its
-    /// own numbers. The mix may differ on purpose.
-    static bool is_queued_for(const Row& slot, const Row& plan);
+    /// own numbers.
+    static bool is_same_job(const Row& slot, const Row& plan);
+    /// Whether the plan still has the mix name that the order was queued with, which its ticket would state. The mix
+    /// code may differ on purpose: it is what the panel batches.
+    static bool has_mix_of(const Row& slot, const Row& plan);
+    /// Whether the order may be ticketed to the plan.
+    static bool is_queued_for(const Row& slot, const Row& plan) {
+        return is_same_job(slot, plan) && has_mix_of(slot, plan);
+    }
+    /// The mix name with the start of the admixture's, as the order-entry panel and the plan-row writer queue it.
+    static QString mix_with_admixture(const Row& plan);
 
     /// Slots count from 1.
     const Row& slot(int number) const { return m_slots.at(number - 1).row; }

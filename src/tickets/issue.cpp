@@ -42,13 +42,13 @@ struct Attempt {
 
 Attempt store(Station& station, Unit& unit, OrderId order) {
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
-    const QTime now = station.clock.now().time();
+    const QDateTime now = station.clock.now();
     return transact(station.nhnd, [&](Transaction& tx) -> Attempt {
         const std::optional<Row> before = lock_plan(tx, station.yydate, slot[ch_ip::code]);
         if (!before || !Queue::is_queued_for(slot, *before))
             return {before, std::nullopt};
         Row plan = with_trips(*before, 1, slot[ch_ip::s_lube]).set(yejung::F_CARNO, slot[ch_ip::cno]);
-        plan.set(yejung::F_TIME, ticket_time(slot[ch_ip::time], plan[yejung::SPC_TIME], now));
+        plan.set(yejung::F_TIME, ticket_time(slot[ch_ip::time], plan[yejung::SPC_TIME], station.yydate, now));
         tx->update(yejung::table(), *before, plan);
 
         const Row ticket = ticket_for(plan, slot, unit.number).set(CONO, next_ticket_number(tx, station.yydate));
@@ -250,10 +250,10 @@ void hold_order(Station& station, const Unit& unit, const Row& slot) {
     held.append_all({slot});
 }
 
-QString ticket_time(const QString& slot_time, const QString& interval, QTime now) {
+QString ticket_time(const QString& slot_time, const QString& interval, QDate day, const QDateTime& now) {
     if (!slot_time.trimmed().isEmpty() && !slot_time.contains(u'-'))
         return slot_time;
-    return hhmm(std::max(0, now.hour() * 60 + now.minute() + leading_number(interval)));
+    return hhmm(std::max(0, minutes_into(day, now) + leading_number(interval)));
 }
 
 } // namespace remicon

@@ -57,7 +57,8 @@ Settled settle_interrupted_issues(Station& station, Unit& unit);
 /// Holds a slot whose ticket may have been stored, for the next settling to tell, once the order has left its queue.
 void hold_order(Station& station, const Unit& unit, const Row& slot);
 
-/// The slot's time, or when that is empty or holds "-", the clock's plus the plan's truck interval.
-QString ticket_time(const QString& slot_time, const QString& interval, QTime now);
+/// The slot's time, or when that is empty or holds "-", the clock's plus the plan's truck interval, counted from the
+/// start of `day`, the ticket's date (`minutes_into`).
+QString ticket_time(const QString& slot_time, const QString& interval, QDate day, const QDateTime& now);
 
 } // namespace remicon

@@ -12,7 +12,7 @@ Row register_water_trip(Station& station, const WaterTrip& trip) {
     const std::optional<Row> numbered = plans.find(equals(CODE, trip.plan));
     if (const std::optional<Row> plan = numbered ? numbered : plans.current())
         row.copy(*plan, {CODE, SCODE, SAHO, HCODE, HYUN, BCODE, BHAP});
-    row.set(wTime, hhmm(station.clock.now().time())).set(BNO, QString::number(trip.unit));
+    row.set(wTime, hhmm(station.yydate, station.clock.now())).set(BNO, QString::number(trip.unit));
     return add_water_trip(station, row.set(CNO, trip.truck).set(NAME, trip.driver));
 }
 

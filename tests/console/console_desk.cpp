@@ -29,6 +29,15 @@ void ConsoleDesk::enter_order(const QString& truck) {
     press(Qt::Key_Return);
 }
 
+void ConsoleDesk::enter_second(const QString& plan, const QString& truck) {
+    type_into(form(), "Text17", plan + "\n");
+    type_into(form(), "Text30", truck + "\n");
+    dialogs.yes("2번 판넬로 생산지시를 전송 합니다.");
+    if (!form()->dispatch().unit(2).on)
+        dialogs.yes("송장을 인쇄 합니까?").ok("여기는 2호기 인데...");
+    press(Qt::Key_Return);
+}
+
 QStringList ConsoleDesk::queued(int unit) const {
     QStringList trucks;
     for (const QString& line : shown_rows(&form()->queue_list(unit), {0, 5}))

@@ -23,6 +23,8 @@ public:
 
     /// From the plan grid: F5, the truck, Enter, Enter, and Yes to the question.
     void enter_order(const QString& truck);
+    /// From unit 2's row, which the console keeps hidden: the plan, the truck, Enter and Yes.
+    void enter_second(const QString& plan, const QString& truck);
     /// The trucks of a queue list's occupied slots; "m" for mortar.
     QStringList queued(int unit = 1) const;
     /// From the server, by number.

@@ -1,4 +1,5 @@
 #include "console_desk.h"
+#include "platform/forms/whole_text.h"
 
 #include <QStyleOption>
 
@@ -27,10 +28,24 @@ TEST(LoadRule, ProposesATruckOrWhatIsLeft) {
     }
 }
 
-TEST(TicketTime, CountsOnPastMidnight) {
-    EXPECT_EQ(ticket_time("-", "30", {23, 50}), "2420");
-    EXPECT_EQ(ticket_time("", "x", {7, 5}), "0705");
-    EXPECT_EQ(ticket_time("1415", "30", {23, 50}), "1415");
+TEST(TicketTime, CountsTheHoursFromTheStartOfItsDay) {
+    const QDate day(2026, 3, 5);
+    const struct {
+        const char *slot, *interval;
+        QDateTime clock;
+        const char* time;
+    } cases[] = {{"-", "30", {day, {23, 50}}, "2420"},
+                 {"", "x", {day, {7, 5}}, "0705"},
+                 {"1415", "30", {day.addDays(1), {0, 5}}, "1415"},
+                 {"-", "10", {day.addDays(1), {0, 5}}, "2415"},    // a night pour
+                 {"-", "10", {day.addDays(1), {23, 59}}, "4809"},  // the next day, all of it
+                 {"-", "10", {day.addDays(2), {0, 5}}, "0015"},    // a day the dispatcher has gone back to
+                 {"-", "10", {day.addDays(-1), {23, 50}}, "2400"}, // or one ahead
+                 {"-", "", {day.addDays(-40), {9, 30}}, "0930"}};
+    for (const auto& each : cases)
+        EXPECT_EQ(ticket_time(each.slot, each.interval, day, each.clock), each.time)
+            << each.clock.toString().toStdString();
+    EXPECT_EQ(ticket_time("-", "10", {}, {day, {9, 30}}), "0940") << "a ticket without a date";
 }
 
 class Console : public testing::Test, public ConsoleDesk {
@@ -104,6 +119,27 @@ TEST_F(Console, AnOrderWithoutAPlanIsRefusedBeforeTheQuestion) {
     }
 }
 
+TEST_F(Console, AnOrderOfNothingIsRefusedBeforeTheQuestionAndATicketOnlyStillGoes) {
+    plant.shipping.execute("UPDATE yejung SET CH = YE, JAN = 0 WHERE CODE IN (1, 2)");
+    start();
+    type_into(form(), "Text22", "34\n");
+    EXPECT_EQ(entry(), (L{"1", "1001", "0.00", "0.00", "SITE A"}));
+    dialogs.ok("인쇄량과 생산량이 모두 0 입니다.\n생산량(㎥)을 입력하세요. 송장만 낼 때에는 인쇄량만 입력하세요.");
+    type_into(form(), "Text23", "\n");
+    type_into(form(), "Text8", "2\n");
+    EXPECT_TRUE(find<TextBox>(form(), "Text21")->isReadOnly()) << "a government plan with nothing left";
+    dialogs.ok("이 관수 예정은 잔량이 없어 인쇄량과 생산량이 0 입니다.\n예정량을 늘리거나 다른 예정을 고르세요.");
+    type_into(form(), "Text23", "\n");
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ((L{queued().join(u','), panel->unread(), box("Text22")}), (L{"", "", "1234"}));
+
+    click_cell(plans(), 0, PlanGrid::No);
+    type_into(form(), "Text20", "6\n");
+    confirm_order();
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ((L{queued().join(u','), panel->unread()}), (L{"", ""}));
+}
+
 TEST_F(Console, OnlyTheFirstThreeSlotsAreSentAndTheEleventhOrderIsRefused) {
     start();
     for (int count = 0; count < 11; ++count)
@@ -126,6 +162,29 @@ TEST_F(Console, AMortarIsTakenOffTheProductionAndFollowsItsLoad) {
     panel->start_load();
     EXPECT_EQ(tickets({songjang::LUBE, songjang::M_BCODE, songjang::MOLLUBE}), L{"6.00|9003|0.50"});
     EXPECT_EQ(queued(), L{});
+}
+
+TEST_F(Console, LoadsAcrossMidnightGoOnCountingTheHoursOfTheirWorkingDay) {
+    plant.clock.time = {{2026, 3, 5}, {23, 59}};
+    start();
+    enter_order("34");
+    enter_order("56");
+    panel->start_load();
+    plant.clock.time = {{2026, 3, 6}, {0, 0}};
+    panel->start_load();
+    EXPECT_EQ(tickets({songjang::CONO, songjang::CNO, songjang::DATE, songjang::TIME}),
+              (L{"1|1234|2026.03.05|2409", "2|5678|2026.03.05|2410"}));
+    EXPECT_EQ(lines_of(plant.shipping.fetch(yejung::table(), "CODE = 1"), {yejung::F_TIME, yejung::F_CARNO}),
+              L{"2410|5678"});
+    EXPECT_EQ(lines_of(plant.shipping.fetch(songjang::table(), "1 = 1 ORDER BY TIME"), {songjang::CNO}),
+              (L{"1234", "5678"}));
+
+    plant.clock.time = {{2026, 3, 6}, {0, 15}};
+    type_into(form(), "Text22", "012\n");
+    dialogs.yes("9012차량을 물차로 등록 합니다.").ok("9012호 차량을 물차로 등록하였습니다.");
+    click(find(form(), "cmd물차1"));
+    EXPECT_EQ(lines_of(plant.shipping.fetch(wator::table()), {wator::wDate, wator::wTime, wator::CNO}),
+              L{"2026.03.05|2415|9012"});
 }
 
 TEST_F(Console, AnOrderWithoutProductionIsTicketedAtOnce) {
@@ -419,9 +478,23 @@ bool shows_whole(const QLineEdit* box) {
     return box->fontMetrics().horizontalAdvance(box->text()) <= contents.width() - margins.left() - margins.right() - 4;
 }
 
+/// Whether a cell's text fits between the margins that the style keeps.
+bool shows_whole(const Grid* grid, const QModelIndex& cell) {
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = grid->visualRect(cell);
+    option.widget = grid;
+    static_cast<const WholeTextCells*>(grid->itemDelegate())->initStyleOption(&option, cell);
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    return !option.text.isEmpty() &&
+           QFontMetrics(option.font).horizontalAdvance(option.text) <= option.rect.width() - 2 * margin;
+}
+
 TEST(ConsolePicture, ALongSiteNameShowsWholeUnderTheQueueListWithOneUnitOrTwo) {
-    // The widest that the 30 bytes of a site hold: 15 Korean letters, or 20 characters of Korean and figures.
-    const QString korean = "솔빛마을아파트제일공구신축공사", mixed = "새솔로 1-2구간 확장 A공구 31차";
+    // The widest that the 30 bytes of a site hold: 15 Korean letters, 20 characters of Korean and figures, or 30
+    // capitals and figures.
+    const QString korean = "솔빛마을아파트제일공구신축공사", mixed = "새솔로 1-2구간 확장 A공구 31차",
+                  latin = "HYUNDAI ENG MOKPO NAMAK 2BL-A1";
     for (const int units : {1, 2}) {
         Dialogs dialogs;
         Plant plant(Backend::SQLite, Plant::Sample);
@@ -431,16 +504,19 @@ TEST(ConsolePicture, ALongSiteNameShowsWholeUnderTheQueueListWithOneUnitOrTwo) {
             second.emplace(plant, 2);
         plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 1", {korean});
         plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 5", {mixed});
+        plant.shipping.execute("UPDATE yejung SET HYUN = ? WHERE CODE = 2", {latin});
         Running<ConsoleForm> console(plant);
         ConsoleForm* form = console.form();
         ASSERT_EQ(console.window().size(), QSize(1020, 715));
         EXPECT_FALSE(find(form, "Label33")->isVisible()) << "the time box has no caption";
 
         auto* site = find<QLineEdit>(form, "Text24");
-        for (const auto& [row, name] : {std::pair{4, mixed}, {0, korean}}) {
-            click_cell(find<Grid>(form, "grid3"), row, PlanGrid::Customer);
+        auto* plans = find<Grid>(form, "grid3");
+        for (const auto& [row, name] : {std::pair{4, mixed}, {1, latin}, {0, korean}}) {
+            click_cell(plans, row, PlanGrid::Customer);
             EXPECT_EQ(site->text(), name);
             EXPECT_TRUE(shows_whole(site)) << units << " unit(s), " << name.toStdString();
+            EXPECT_TRUE(shows_whole(plans, plans->model()->index(row, PlanGrid::Site))) << name.toStdString();
         }
         const auto* list = find<Grid>(form, "List1");
         const auto left = [&](const QWidget* widget, int x = 0) { return widget->mapTo(form, QPoint(x, 0)).x(); };

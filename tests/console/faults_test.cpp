@@ -4,8 +4,12 @@
 #include "support/relay.h"
 #include "support/small_disk.h"
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <random>
 
@@ -31,7 +35,30 @@ void run_until_killed(const QString& folder) {
     ASSERT_TRUE(console.start([](Station& station) { return new ConsoleForm(station); }));
     std::printf("ready\n");
     std::fflush(stdout);
+    // The parent may wait for a question to be open: each one's text is a line of its own.
+    QTimer watch;
+    QPointer<QWidget> seen;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == seen)
+            return;
+        seen = box;
+        std::printf("%s\n", qPrintable(box->text()));
+        std::fflush(stdout);
+    });
+    watch.start(20);
     QEventLoop().exec();
+}
+
+/// Starts a console in the plant's folder, as another process, and waits until it is ready.
+void start_child(QProcess& child, Plant& plant) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(child_folder, plant.folder().root());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KilledConsole.*"});
+    ASSERT_TRUE(child.waitForStarted());
+    while (!child.readAllStandardOutput().contains("ready"))
+        ASSERT_TRUE(child.waitForReadyRead(30'000)) << child.readAllStandardError().toStdString();
 }
 
 TEST(KilledConsole, LeavesAWholeQueueAndNeverASecondTicket) {
@@ -54,13 +81,7 @@ TEST(KilledConsole, LeavesAWholeQueueAndNeverASecondTicket) {
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(child_folder, desk.plant.folder().root());
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KilledConsole.*"});
-        ASSERT_TRUE(child.waitForStarted());
-        while (!child.readAllStandardOutput().contains("ready"))
-            ASSERT_TRUE(child.waitForReadyRead(30'000)) << child.readAllStandardError().toStdString();
+        start_child(child, desk.plant);
         desk.panel->send(TestPanel::status(1, 2, '1'), 0);
         QThread::usleep(std::uniform_int_distribution<int>(20'000, 120'000)(random));
         ::kill(pid_t(child.processId()), SIGKILL);
@@ -88,6 +109,61 @@ TEST(KilledConsole, LeavesAWholeQueueAndNeverASecondTicket) {
     while (!desk.queued().isEmpty())
         desk.panel->start_load();
     EXPECT_EQ(ticketed_trucks(desk.plant), trucks) << "each load has exactly one ticket";
+}
+
+/// Unit 2's panel goes on with its load while the console is away, as a real one does.
+class KilledWithUnit2sGreetingOpen : public OnBothDatabases, public ConsoleDesk {
+protected:
+    KilledWithUnit2sGreetingOpen() : ConsoleDesk(GetParam()) {}
+    TestPanel second{plant, 2};
+};
+ON_BOTH_DATABASES(KilledWithUnit2sGreetingOpen);
+
+TEST_P(KilledWithUnit2sGreetingOpen, TheLoadThatLeavesWithoutItsTicketIsNamed) {
+    start();
+    find(form(), "unit2")->show();
+    enter_second("1", "34");
+    enter_second("1", "56");
+    second.frame(172);
+    console.reset();
+
+    QProcess child;
+    start_child(child, plant);
+    second.send("B", 0);
+    for (QByteArray said; !QString::fromUtf8(said).contains("여기는 2호기 인데...");
+         said += child.readAllStandardOutput())
+        ASSERT_TRUE(child.waitForReadyRead(30'000)) << "the greeting never opened";
+    ::kill(pid_t(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished());
+
+    start();
+    EXPECT_EQ(queued(2), (L{"1234", "5678"}));
+    dialogs.ok(
+        "2호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n"
+        "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다.\n\n배치 시작 보고를 받지 못했거나 송장을 발행하는 "
+        "중에 프로그램이 꺼졌습니다. 같은 예정, 같은 차로 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
+    second.report("E");
+    second.report("N");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    const QString named =
+        "2 호기 송장 발행실패.   확인요. 송장 없음: 예정 1번, 차량 1234, 6.00㎥ - 송장을 발행하기 전에 "
+        "판넬이 다음 차로 넘어갔습니다";
+    EXPECT_EQ(box("text27"), named);
+    EXPECT_THAT(day_log(plant), Says(to_codepage(named)));
+    EXPECT_EQ(queued(2), L{"5678"});
+    EXPECT_EQ(tickets(), L{});
+    EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
+
+    // As the notice says, on the row that the console shows.
+    type_into(form(), "Text8", "1\n");
+    type_into(form(), "Text21", "0\n34\n");
+    dialogs.yes("1번 판넬로");
+    type_into(form(), "Text23", "\n");
+    dialogs.ok("여기는 2호기 인데...");
+    second.report("BEN");
+    EXPECT_EQ(tickets(), (L{"1|1|1234|6.00", "2|1|5678|6.00"}));
+    EXPECT_EQ(queued(2), L{});
+    EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음")), 1) << "the next load is not named";
 }
 
 /// Made before the console's plant, which is then made on it.

@@ -2,6 +2,7 @@
 #include "plans/plan_rules.h"
 #include "plans/plan_store.h"
 #include "platform/text/codepage.h"
+#include "status/ui/status_form.h"
 
 #include <QProcess>
 #include <QTest>
@@ -156,6 +157,67 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         EXPECT_THAT(day_log(desk.plant),
                     Says(to_codepage(QString("송장 없음: 예정 1번, 차량 1234, 6.00㎥ - ") + each.other_job)));
     }
+}
+
+// A site calls for another grade from the next truck, and the office changes the plan's mix: the trucks already queued
+// carry the old one.
+TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
+    ConsoleDesk desk(GetParam());
+    desk.plant.sales.execute("INSERT INTO vrel110 (D11_CODE, D11_CNAME) VALUES ('100001', '한울건설')");
+    desk.plant.sales.execute("INSERT INTO vrel165 (D16_CODE, D16_CNAME, D11_CODE) VALUES ('0001', 'SITE A', '100001')");
+    desk.start();
+    desk.enter_order("34");
+    desk.enter_order("56");
+    {
+        Running<StatusForm> office(desk.plant, Role::Status);
+        click(find(office.form(), "check4"));
+        QWidget* plan_panel = find(office.form(), "yej_input1");
+        desk.dialogs.ok("예정 수정 입니다.");
+        type_into(plan_panel, "text17", "1\n");
+        type_into(plan_panel, "text24", "2001\n");
+        EXPECT_EQ(shown(plan_panel, "text25"), "25-021-12");
+        desk.dialogs.yes("수정 등록 합니까?").no("계속합니까?");
+        click(find(plan_panel, "command2"));
+        ASSERT_TRUE(desk.dialogs.all_seen());
+    }
+    desk.form()->window()->activateWindow();
+    EXPECT_EQ(lines_of(desk.plant.shipping.fetch(yejung::table(), "CODE = 1"), {yejung::BCODE, yejung::BHAP}),
+              L{"2001|25-021-12"});
+
+    const auto expect_notice = [&](const QString& truck) {
+        desk.dialogs.ok("1호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 " + truck +
+                        ", 6.00㎥\n한울건설 / SITE A\n\n2026.03.05 예정 1번의 규격이 바뀌었습니다: 지시한 규격 "
+                        "25-024-15, 지금 예정의 규격 25-021-12.\n\n이 차는 25-024-15(으)로 생산되었습니다. 그 규격의 "
+                        "예정을 고르거나 사무실에 넣어 달라고 한 뒤, 그 예정으로 생산량 0으로 다시 입력하면 송장만 "
+                        "발행됩니다.");
+    };
+    for (const char* truck : {"1234", "5678"}) { // Each queued load is told as it is batched.
+        SCOPED_TRACE(truck);
+        expect_notice(truck);
+        desk.panel->start_load();
+        EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+        EXPECT_EQ(desk.tickets(), L{});
+        EXPECT_EQ(desk.plan_totals(1), "0|0.00|30.00");
+        EXPECT_THAT(day_log(desk.plant),
+                    Says(to_codepage("송장 없음: 예정 " + QString("1번, 차량 ") + truck +
+                                     ", 6.00㎥ - 2026.03.05 예정 1번의 규격이 바뀌었습니다: 지시한 규격 25-024-15, "
+                                     "지금 예정의 규격 25-021-12")));
+    }
+    EXPECT_EQ(desk.queued(), L{});
+    EXPECT_EQ(shown_rows(desk.plans(), {PlanGrid::No, PlanGrid::Mix}).first(), "1|25-021-12")
+        << "the grid has read the plan again";
+
+    // A load queued now carries the new mix, also where the panel is sent another code on purpose.
+    desk.panel->unread();
+    click_cell(desk.plans(), 0, PlanGrid::No);
+    press(Qt::Key_F5);
+    type_into(desk.form(), "Text16", "1001\n");
+    type_into(desk.form(), "Text22", "90\n");
+    desk.dialogs.yes("1번 판넬로");
+    type_into(desk.form(), "Text23", "\n");
+    EXPECT_EQ(desk.panel->frame().mid(11, 4), "1001");
+    desk.panel->start_load();
+    EXPECT_EQ(desk.tickets({CONO, CNO, BCODE, BHAP}), L{"1|9012|2001|25-021-12"});
 }
 
 class Reports : public testing::Test, public ConsoleDesk {};

@@ -20,14 +20,6 @@ protected:
         start();
         find(form(), "unit2")->show();
     }
-    void enter_second(const QString& plan, const QString& truck) {
-        type_into(form(), "Text17", plan + "\n");
-        type_into(form(), "Text30", truck + "\n");
-        dialogs.yes("2번 판넬로 생산지시를 전송 합니다.");
-        if (!form()->dispatch().unit(2).on)
-            dialogs.yes("송장을 인쇄 합니까?").ok(greeting);
-        press(Qt::Key_Return);
-    }
 
     TestPanel second{plant, 2};
 };
@@ -174,6 +166,7 @@ TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {
                       .set(ch_ip::code, 1)
                       .set(ch_ip::saho, "한울건설")
                       .set(ch_ip::hyun, "SITE A")
+                      .set(ch_ip::type, "25-024-15")
                       .set(ch_ip::cno, truck)
                       .set(ch_ip::bno, "2")
                       .set(ch_ip::s_lube, print)
@@ -206,6 +199,24 @@ TEST_P(SecondUnit, ALoadWhosePlanNumberNowStandsForAnotherJobGetsNoTicket) {
     EXPECT_THAT(day_log(plant), testing::Truly([](const QByteArray& log) {
                     return log.contains(to_codepage(u"2 호기 송장 발행실패.   확인요. 송장 없음: 예정 1번, 차량 1234"));
                 }));
+}
+
+// A start that could not reach the server leaves the number of a ticket whose commit had gone out in its slot.
+TEST_P(SecondUnit, ALoadThatLeavesWithAnUnconfirmedTicketIsHeldUntilTheServerCanSay) {
+    start_with_its_row();
+    enter_second("1", "34");
+    second.frame(frame_size);
+    Queue& queue = form()->dispatch().unit(2).queue;
+    queue.update(queue.id_at(1), [](Row& slot) { slot.set(ch_ip::cono, 7).set(ch_ip::s_date, QDate(2026, 3, 5)); });
+    dialogs.ok("송장 7번을 저장하는 중에 서버와의 연결이 끊어져");
+    second.report("EN");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    EXPECT_EQ(queued(2), L{});
+    EXPECT_THAT(day_log(plant), Says(to_codepage(u"2 호기 송장 7번 저장 확인 안 됨: 예정 1번, 차량 1234")));
+
+    dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n송장 7번은 저장되지 않았습니다.");
+    start();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
 }
 
 TEST_P(SecondUnit, TheSimulatorSpeaksItsProtocol) {

@@ -1,6 +1,8 @@
 #include "console_desk.h"
 #include "platform/system/files.h"
 
+#include <set>
+
 namespace remicon {
 namespace {
 
@@ -91,6 +93,19 @@ TEST_F(TicketLaunchers, ThePlanGridOpensThePlanListEvenWhereTheButtonsAreDisable
     click_cell(plans(), 1, PlanGrid::LastTruck, Click::Right); // Nothing shipped.
     dialogs.form("car_disp", [](QWidget& list) { click(find(&list, "Command1")); });
     click_cell(plans(), 0, PlanGrid::LastTruck, Click::Right);
+}
+
+TEST_F(TicketLaunchers, F6ListsThePlansTicketsOnlyFromTheCellsOfNamesMixMaterialsAndFigures) {
+    start_shipping("N");
+    const std::set<int> listing{3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 16}; // Counted from 1, as on the screen.
+    for (int column = 1; column <= 18; ++column) {
+        focus(plans());
+        plans()->set_current_column(column - 1);
+        if (listing.contains(column))
+            dialogs.form("car_disp", [](QWidget& list) { click(find(&list, "Command1")); });
+        press(Qt::Key_F6);
+        EXPECT_TRUE(dialogs.all_seen()) << "column " << column;
+    }
 }
 
 } // namespace

@@ -109,6 +109,20 @@ TEST_F(UnplacedPanels, AnEditRewritesItsSlotAlsoWhenTheServerCopyFails) {
     EXPECT_EQ((L{box("text27"), focused()}), (L{"1 호기 송장인쇄안함!", "grid3"}));
 }
 
+TEST_F(UnplacedPanels, AnOrderWithoutAPlanOrWithNothingToShipIsRefused) {
+    plant.shipping.execute("UPDATE yejung SET CH = YE, JAN = 0 WHERE CODE = 2");
+    start_with_panels();
+    entry->open_new();
+    dialogs.ok("예정 번호가 없습니다. 출하할 예정을 고른 뒤 입력하세요.");
+    type("34\n\n1001+");
+    entry->open_new();
+    dialogs.ok("잔량을 확인해주세요 (  0.00 )").ok("인쇄량과 생산량이 모두 0 입니다.");
+    type("34\n2\n+");
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ((L{queued().join(u','), panel->unread()}), (L{"", ""}));
+    EXPECT_EQ(plant.shipping.fetch(server_queue::table(1)).size(), 0);
+}
+
 TEST_F(UnplacedPanels, ACancelledOrMissingCustomerOrderStopsItsPlan) {
     plant.shipping.execute("UPDATE yejung SET SCODE = '100085', HCODE = '0898', JAN = -1 WHERE CODE = 1");
     plant.shipping.execute("INSERT INTO delivery (deli_ymd, deli_seq, gubun) VALUES ('2026-03-05', 4, '2')");

@@ -1,6 +1,7 @@
 #include "console/ui/console_form.h"
 #include "frame/day_log.h"
 #include "frame/ui/splash.h"
+#include "platform/text/codepage.h"
 #include "status/ui/status_form.h"
 #include "support/desk.h"
 #include "support/plant.h"
@@ -294,11 +295,16 @@ TEST_F(Startup, TheErrorDialogShowsNoPassword) {
          "Driver={PostgreSQL Unicode};Server=db;UID=factory;PWD={s3;cr}}et};"},
         {"내려받지 못했습니다: Error transferring http://plant:s3cret@10.1.1.1/version.xml - server replied: Not Found",
          "GET https://plant:s3cret@update.example/setup"},
-        {"트럭 서버: DSN=트럭;Password=s3cret", "ALTER ROLE factory PASSWORD 's3cr''et'"}};
+        {"트럭 서버: DSN=트럭;Password=s3cret", "ALTER ROLE factory PASSWORD 's3cr''et'"},
+        {"내려받지 못했습니다: https://update.example/setup?user=plant&password=s3cret&part=2 - Not Found",
+         "GET https://update.example/setup?pwd=s3cret"}};
     for (const auto& [message, statement] : secrets) {
         dialogs.yes("이 상  번 호: 301", [&](QMessageBox& box) {
             EXPECT_FALSE(box.text().contains("s3")) << box.text().toStdString();
             EXPECT_THAT(box.text(), Says("***"));
+            if (message.contains("part=2")) {
+                EXPECT_THAT(box.text(), Says("password=***&part=2 - Not Found")) << "the rest of the address stays";
+            }
         });
         console->user.attempt([&] { throw Error(Error::NotConnected, message, statement); });
     }
@@ -347,6 +353,54 @@ TEST(DataSources, TheDefaultKoreanNamesConnectAndThePasswordIsStoredNowhere) {
     qputenv("PLANT_DB_PASSWORD", password);
     ASSERT_TRUE(refused);
     EXPECT_THAT(refused->what(), testing::Not(Says("wr;ong")));
+}
+
+TEST(DataSources, ARefusedServerIsExplainedOnStandardErrorAndInTheConsolesDayLog) {
+    Plant plant(Backend::PostgreSQL);
+    Dialogs dialogs;
+    const QString message = "출하 서버에 연결할 수 없습니다.";
+    const auto told = [&] {
+        dialogs.ok(message, [&](QMessageBox& box) { EXPECT_EQ(box.text(), message) << "the box keeps its text"; });
+    };
+    const auto started = [&](Role role, QString* said) {
+        testing::internal::CaptureStderr();
+        const bool started = Running<>(plant, role).started;
+        *said = QString::fromStdString(testing::internal::GetCapturedStderr());
+        return started;
+    };
+    const Folder console = plant.folder(), office = plant.folder(Role::Status);
+    const QString day_log = "SEDBF\\SE260305.TXT";
+
+    // A station that has no password to give, as where no credential store answers.
+    const QByteArray password = qgetenv("PLANT_DB_PASSWORD");
+    qputenv("PLANT_DB_PASSWORD", "");
+    QString said;
+    told();
+    EXPECT_FALSE(started(Role::Console, &said));
+    const QString line = from_codepage(read_file(console.path(day_log)));
+    EXPECT_TRUE(line.startsWith("09:30:00  출하 서버에 연결할 수 없습니다: ")) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(" failed: fe_sendauth: no password supplied\r\n")) << line.toStdString();
+    EXPECT_EQ(line.count('\n'), 1);
+    EXPECT_THAT(said, Says(": " + line.sliced(10).chopped(2) + "\n"));
+
+    told();
+    EXPECT_FALSE(started(Role::Status, &said));
+    EXPECT_THAT(said, Says(": 출하 서버에 연결할 수 없습니다: "));
+    EXPECT_THAT(said, Says("fe_sendauth: no password supplied\n"));
+    EXPECT_THAT(QDir(office.path("SEDBF")).entryList({"*.TXT", "*.txt"}, QDir::Files), testing::IsEmpty())
+        << "the office keeps no log";
+    EXPECT_EQ(from_codepage(read_file(console.path(day_log))), line);
+    qputenv("PLANT_DB_PASSWORD", password);
+
+    // Without the sales database the console starts, and says why too.
+    plant.set_ini("database", "sales", "no_such_source");
+    told();
+    EXPECT_TRUE(started(Role::Console, &said));
+    const QString why = "영업 서버에 연결할 수 없습니다: [unixODBC][Driver Manager]Data source name not found and no "
+                        "default driver specified";
+    EXPECT_EQ(read_file(console.path(day_log)), to_codepage(line + "09:30:00  " + why + "\r\n"));
+    EXPECT_THAT(said, Says(": " + why + "\n"));
+    EXPECT_TRUE(dialogs.all_seen());
 }
 
 } // namespace

@@ -315,9 +315,12 @@ TEST_F(CodeForms, ASitesCustomerAndStaffComeFromLookUps) {
         EXPECT_EQ(stored(), "200001|02|이수금");
     });
 
-    // A list that is closed untouched gives the site to nobody else.
-    for (const QString held : {"200001|02|이수금", "199999|77|퇴사자", "||"}) {
-        const QStringList values = held.split(u'|');
+    // A list that is closed untouched takes the row on which it opened: the site's own customer or member, else the
+    // first by name.
+    for (const auto& [held, taken] : {std::pair{"200001|02|이수금", "200001|02|이수금"},
+                                      {"199999|77|퇴사자", "100005|01|박영업"},
+                                      {"||", "100005|01|박영업"}}) {
+        const QStringList values = QString(held).split(u'|');
         plant.sales.execute("UPDATE vrel165 SET D11_CODE = ?, D15_CODE = ?, D16_15NAME = ? WHERE D16_CODE = '0001'",
                             {values[0], values[1], values[2]});
         manage(Sites, [&] {
@@ -328,8 +331,27 @@ TEST_F(CodeForms, ASitesCustomerAndStaffComeFromLookUps) {
             }
             grid->set_current_column(0);
         });
-        EXPECT_EQ(stored(), held);
+        EXPECT_EQ(stored(), taken) << held;
     }
+}
+
+class OfficeCodeForms : public testing::Test, public CodeDesk {
+protected:
+    OfficeCodeForms() : CodeDesk(Backend::SQLite, Role::Status) {}
+};
+
+TEST_F(OfficeCodeForms, F2AndEnterInASitesCustomerCellTakeTheFirstCustomer) {
+    plant.sales.execute("UPDATE vrel165 SET D11_CODE = '' WHERE D16_CODE = '0001'");
+    manage(Sites, [&] {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(focused(), "grid1");
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        dialogs.form("Ger_Search", [](QWidget&) { press(Qt::Key_Return); });
+        press(Qt::Key_F2);
+        EXPECT_EQ(shown_rows(grid, {0, 2, 3}).first(), "0001|100005|(주)미르이앤씨");
+    });
+    EXPECT_EQ(plant.sales.fetch(vrel165::table(), "D16_CODE = '0001'").front()[vrel165::D11_CODE], "100005");
 }
 
 TEST_F(CodeForms, APickIsWrittenBackByHeadStationAndIssueMode) {

@@ -51,6 +51,29 @@ TEST_F(LookUps, AListShowsUnlessEnterHasFoundTheCode) {
     EXPECT_EQ(at.im_baehap.current().value()[vrel140::D14_CODE], "1001");
 }
 
+TEST_F(LookUps, EachListOpensOnARowThatEnterTakes) {
+    using namespace vrel110;
+    Station& at = station.station();
+    QWidget* opener = station.form();
+    const auto enter = [&](const QString& name) { dialogs.form(name, [](QWidget&) { press(Qt::Key_Return); }); };
+    const auto code_of = [](const std::optional<Row>& row, const Text& code) { return row ? (*row)[code] : "none"; };
+    // Customers by name: "(" comes before the syllables, and 미 before 한.
+    enter("Ger_Search");
+    EXPECT_EQ(code_of(look_ger(at, opener, {}), D11_CODE), "100005");
+    enter("Ger_Search");
+    EXPECT_EQ(code_of(look_ger(at, opener, {.replaces = "100002"}), D11_CODE), "100002");
+    for (const char* unlisted : {"199999", ""}) {
+        enter("Ger_Search");
+        EXPECT_EQ(code_of(look_ger(at, opener, {.replaces = unlisted}), D11_CODE), "100005") << unlisted;
+    }
+    enter("Hyun_Search"); // "가람 물류센터" before "가람천".
+    EXPECT_EQ(code_of(look_hyun(at, opener, {}), vrel165::D16_CODE), "0002");
+    enter("Baehap_Search"); // The mortars' names begin with blanks.
+    EXPECT_EQ(code_of(look_bhap(at, opener, {}), vrel140::D14_CODE), "9001");
+    enter("serch"); // 새솔교 before 새솔시.
+    EXPECT_EQ(serch("새솔", D11_CODE, D11_CNAME, at.im_ger, opener), "200002");
+}
+
 TEST_F(LookUps, TheStartDateOffersTheDaysWithTicketFilesAndACalendar) {
     // The shared drive is a folder of its own, whose names are spelt otherwise than the stored path.
     const QTemporaryDir drive;

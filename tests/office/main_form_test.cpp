@@ -159,11 +159,19 @@ TEST_F(Office, TheRefreshRestsDuringPlanWorkAndScreens) {
     EXPECT_TRUE(grid("grid3")->isColumnHidden(Column::Aggregate));
     click(find(form(), "cmdRefresh"));
     EXPECT_EQ(shown_rows(grid("grid3")).size(), 2);
-    EXPECT_FALSE(grid("grid3")->isColumnHidden(Column::Aggregate));
+    // The codes, the names, the aggregate and the cement, as wide as the table says; 0 is hidden.
+    const auto widths = [&] {
+        QList<int> pixels;
+        for (const int column : {1, 2, 3, 4, 7, 8})
+            pixels << (grid("grid3")->isColumnHidden(column) ? 0 : grid("grid3")->columnWidth(column));
+        return pixels;
+    };
+    EXPECT_EQ(widths(), (QList<int>{50, 100, 45, 100, 20, 20}));
 
     click(find(form(), "check4"));
     EXPECT_EQ(boxes(form(), {"txtWorkDate", "text5"}), (L{"2026.03.05 자료보기", "예정 작업이 끝났습니다."}));
-    EXPECT_TRUE(!station().work && grid("grid3")->isColumnHidden(Column::Aggregate));
+    EXPECT_FALSE(station().work);
+    EXPECT_EQ(widths(), (QList<int>{0, 150, 0, 150, 0, 0}));
 
     for (const auto& [item, name] : {std::pair{" 송장발행", "zepo_song"}, {" 송장관리", "sujung"}}) {
         dialogs.form(name, [&](QWidget& screen) {

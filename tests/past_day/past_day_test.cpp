@@ -222,6 +222,10 @@ TEST(PackedGrid, ThePanelStartsOnTheLastTicketAndSortsByItsFirstColumn) {
     panel.resize(panel.width(), 160);
     panel.show();
     EXPECT_EQ(panel.width(), 931);
+    std::vector<int> widths; // Each as given; what the grid has over stays empty.
+    for (int column = 0; column < panel.grid->column_count(); ++column)
+        widths.push_back(panel.grid->columnWidth(column));
+    EXPECT_EQ(widths, (std::vector{38, 25, 73, 110, 41, 91, 48, 56, 34, 34, 51, 34, 17, 17, 17, 17, 42, 67, 40, 34}));
     click_header(panel.grid, 0);
     EXPECT_EQ(shown_rows(panel.grid, {0}), (L{"2", "5", "7"}));
     EXPECT_EQ(shown_rows(panel.grid, {1, 2, 5, 6, 9}).first(), "1|한울건설|25-024-15|6.00|1234");

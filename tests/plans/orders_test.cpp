@@ -37,8 +37,11 @@ TEST_P(Orders, TheFormListsTheCustomersValidOrders) {
                        press(Qt::Key_Return);
                    }),
               "2260101002");
+    // Without a code that it finds, it opens on its first row, which Enter takes at once.
+    EXPECT_EQ(open("200001", "", [](QWidget&, Grid*) { press(Qt::Key_Return); }), "2260101001");
     EXPECT_EQ(open("200001", "",
-                   [&](QWidget&, Grid*) {
+                   [&](QWidget& form, Grid*) {
+                       type_into(&form, "Text1", "3\n");
                        dialogs.ok("데이타가 없습니다!!!");
                        press(Qt::Key_Return);
                    }),
@@ -46,9 +49,11 @@ TEST_P(Orders, TheFormListsTheCustomersValidOrders) {
     EXPECT_EQ(open("100001", "9",
                    [&](QWidget& form, Grid* list) {
                        press(Qt::Key_Escape);
-                       EXPECT_EQ(list->rows()->position(), 1);
+                       EXPECT_EQ(list->rows()->position(), 0);
                        type_into(&form, "Text1", "3\n");
                        EXPECT_EQ(list->rows()->position(), -1);
+                       press(Qt::Key_Escape);
+                       EXPECT_EQ(list->rows()->position(), 1);
                        type_into(&form, "Text2", "터\n");
                        EXPECT_EQ(list->rows()->position(), 0);
                        save_picture(&form, "민수주문서");

@@ -118,6 +118,10 @@ TEST_F(Queues, ThePlanRowWriterFillsASlotAndItsMortar) {
     chul_ip(station->user, queue, plan.set(yejung::JAN, 4.5_m3).set(yejung::HONHWA, "고성능감수제"));
     EXPECT_EQ(line_of(queue.slot(1), {code, t_type, lube}), "3|25-024-12고성능감|4.00");
     EXPECT_EQ(line_of(queue.slot(2), {hyun, t_bcode}), "가나다라마(몰탈추가)|9001");
+    // Its ticket states the plan's mix, for as long as the plan has the mix that the slot was written with.
+    EXPECT_TRUE(Queue::is_queued_for(queue.slot(1), plan));
+    EXPECT_FALSE(Queue::is_queued_for(queue.slot(1), Row(plan).set(yejung::BHAP, "25-030-15")));
+    EXPECT_FALSE(Queue::is_queued_for(queue.slot(1), Row(plan).set(yejung::HONHWA, "AE제")));
 }
 
 } // namespace

@@ -117,6 +117,32 @@ TEST_F(Odbc, EveryKindOfSourceConnectsWithAnyPassword) {
     plant.shipping.execute("DROP ROLE " + user);
 }
 
+TEST_F(Odbc, ARefusalReadsTheSameWhateverWordsThePasswordShares) {
+    // The driver manager's refusal of a data source it does not know, and the server's of a wrong password. Each
+    // password is a word of that refusal; the first of all is one that no refusal holds.
+    const QString unheard = "없는말#0";
+    const struct {
+        QString source, refused;
+        QStringList passwords;
+    } refusals[]{{"no_such_source",
+                  "[unixODBC][Driver Manager]Data source name not found",
+                  {"x", "a", "Manager", "name", "ODBC", "unixODBC", "Data source", "found and no", "]"}},
+                 {plant.source("shipping"),
+                  "FATAL: password authentication failed for user \"factory\"",
+                  {"a", "0", "127.0.0.1", "connection to server", "port", "password", "authentication failed",
+                   "factory", "FATAL", "\""}}};
+    for (const auto& [source, words, passwords] : refusals) {
+        qputenv("PLANT_DB_PASSWORD", unheard.toUtf8());
+        const QString refused = refusal(source);
+        ASSERT_THAT(refused, Says(words));
+        for (const QString& password : passwords) {
+            qputenv("PLANT_DB_PASSWORD", password.toUtf8());
+            EXPECT_THAT(refused, Says(password));
+            EXPECT_EQ(refusal(source), refused) << "the password " << password.toStdString();
+        }
+    }
+}
+
 TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
     // The driver runs each statement of its ConnSettings; the test's source has one there already.
     QStringList attributes = plant.source("shipping").replace("Server=", "Servername=").split(';');

@@ -247,5 +247,23 @@ TEST(SetupSources, APasswordInAConnectionStringIsNotStored) {
     EXPECT_EQ(IniFile(plant.folder().path("station.ini")).value("database", "sales"), plant.source("sales"));
 }
 
+TEST(SetupSources, ARefusalPrintsTheSameWhateverWordsThePasswordShares) {
+    const QTemporaryDir scratch;
+    const QStringList arguments{scratch.filePath("console"), "--station", "console", "--shipping", "no_such_source"};
+    const auto refusal = [&](const QString& password) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PLANT_DB_PASSWORD", password);
+        const Outcome outcome = station_setup(arguments, environment);
+        EXPECT_EQ(outcome.status, 1);
+        return outcome.errors;
+    };
+    const QString refused = refusal("없는말#0");
+    ASSERT_THAT(refused, Says("[unixODBC][Driver Manager]Data source name not found"));
+    for (const QString password : {"x", "Manager", "name"}) {
+        EXPECT_THAT(refused, Says(password));
+        EXPECT_EQ(refusal(password), refused) << "the password " << password.toStdString();
+    }
+}
+
 } // namespace
 } // namespace remicon

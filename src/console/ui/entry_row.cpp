@@ -36,8 +36,8 @@ EntryRow::EntryRow(Station& station, Dispatch& dispatch, Unit& unit)
       truck(box(unit, 22, 30, ch_ip::cno, entry_width::truck)),
       driver(box(unit, 35, 36, ch_ip::name, entry_width::truck + entry_width::time)),
       load_time(box(unit, 23, 31, Text{"time", 5}, entry_width::time, "XXXXX")),
-      site(box(unit, 24, 32, ch_ip::hyun, 120)->stretching()), m_station(station), m_dispatch(dispatch), m_unit(unit),
-      m_mortar_ratio(new Combo(named(unit, "Combo", 1, 2), {"0", "1", "2", "3", "4", "5", "9"}, "9")),
+      site(box(unit, 24, 32, ch_ip::hyun, 120)->stretching()->whole_text()), m_station(station), m_dispatch(dispatch),
+      m_unit(unit), m_mortar_ratio(new Combo(named(unit, "Combo", 1, 2), {"0", "1", "2", "3", "4", "5", "9"}, "9")),
       m_mortar_code(box(unit, 37, 40, ch_ip::m_bcode, entry_width::mix_code)),
       m_mortar_name(box(unit, 38, 41, ch_ip::m_bhap, entry_width::mix)),
       m_mortar_quantity(box(unit, 39, 42, ch_ip::mollube, entry_width::quantity, "9.99")),
@@ -233,6 +233,8 @@ QString EntryRow::refusal() const {
         return "시간은 0930처럼 네 자리로 입력하세요.";
     if (const QString why = Dispatch::plan_refusal(plan_number->whole()); !why.isEmpty())
         return why;
+    if (print_quantity->isReadOnly() && print_quantity->number().is_zero() && production_quantity->number().is_zero())
+        return "이 관수 예정은 잔량이 없어 인쇄량과 생산량이 0 입니다.\n예정량을 늘리거나 다른 예정을 고르세요.";
     return Dispatch::refusal(m_unit, print_quantity->number(), production_quantity->number(),
                              m_mortar_quantity->number());
 }

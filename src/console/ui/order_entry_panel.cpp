@@ -122,7 +122,7 @@ void OrderEntryPanel::say(const QString& text) {
 }
 
 std::optional<Row> OrderEntryPanel::plan() const {
-    return m_station.chul_yejung.find(equals(yejung::CODE, leading_number(m_plan->currentText().left(2))));
+    return m_station.chul_yejung.find(equals(yejung::CODE, plan_number()));
 }
 
 void OrderEntryPanel::clear() {
@@ -187,7 +187,7 @@ void OrderEntryPanel::take_plan() {
     m_customer->set_string(row[SAHO]);
     m_site->set_string(row[HYUN]);
     m_mix_code->set_string(row[BCODE]);
-    m_mix_name->set_string(row[BHAP] + left_bytes(row[HONHWA], 9));
+    m_mix_name->set_string(Queue::mix_with_admixture(row));
     m_batched_code->set_string(row[BCODE]);
     m_batched_name->set_string(row[BHAP]);
     m_production->set_number(found ? panel_load(row) : truck_load);
@@ -251,9 +251,7 @@ Row OrderEntryPanel::order() const {
         .set(name, m_driver->string())
         .set(saho, m_customer->string())
         .set(hyun, m_site->string());
-    row.set(code, leading_number(m_plan->currentText().left(2)))
-        .set(bcode, m_mix_code->string())
-        .set(type, m_mix_name->string());
+    row.set(code, plan_number()).set(bcode, m_mix_code->string()).set(type, m_mix_name->string());
     row.set(t_bcode, m_batched_code->string()).set(t_type, m_batched_name->string()).set(bno, m_confirmation->string());
     row.set(lube, m_production->number()).set(s_lube, m_print->number()).set(ch_ip::time, m_time->string());
     row.set(moltal, m_mortar_ratio->currentText());
@@ -268,7 +266,9 @@ void OrderEntryPanel::register_order() {
     if (m_confirmation->string().isEmpty()) // The prompt offers the blank as "cancel".
         return m_cancel->click();
     Unit& unit = m_dispatch.unit(m_confirmation->whole() % 2 == 1 ? 1 : 2);
-    QString why = refusal();
+    QString why = Dispatch::plan_refusal(plan_number());
+    if (why.isEmpty())
+        why = refusal();
     if (why.isEmpty())
         why = Dispatch::refusal(unit, m_print->number(), m_production->number(), m_mortar_quantity->number());
     if (why.isEmpty() && m_edited && m_edited->first != &unit)

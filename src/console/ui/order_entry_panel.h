@@ -24,6 +24,8 @@ private:
     void open(int unit, const QString& kind);
     QString unit_digit() const { return m_title->string().left(1); }
     void say(const QString& text);
+    /// Read from the first two characters of the shown item; 0 when none is chosen.
+    int plan_number() const { return leading_number(m_plan->currentText().left(2)); }
     std::optional<Row> plan() const;
     bool has_mortar() const { return leading_number(m_mortar_ratio->currentText()) > 0; }
 

@@ -24,7 +24,7 @@ std::vector<GridColumn> plan_columns(bool shipping) {
             for_plan_work({"CODE", SCODE, "999999"}, 58).fixed(),
             GridColumn{"거 래 처", SAHO}.wide(shipping ? 120 : 100).stretching(),
             for_plan_work({"CODE", HCODE, "9999"}, 45).fixed(),
-            GridColumn{"현 장 명", HYUN}.wide(shipping ? 150 : 100).stretching(),
+            GridColumn{"현 장 명", HYUN}.wide(shipping ? 150 : 100).stretching().whole_text(),
             GridColumn{"CODE", BCODE, "9999"}.wide(46).fixed().centred(),
             GridColumn{"규격명", BHAP}.wide(86),
             for_plan_work({"골", GOL}, 24),
@@ -136,8 +136,10 @@ void PlanGrid::choose_current() {
 void PlanGrid::cell_key(KeyPress& press) {
     const auto column = static_cast<Column>(current_column());
     const bool names_cell = column == Customer || column == Site;
+    // Not from the number, the codes, the state, the distance or the remarks.
+    const bool lists_tickets = names_cell || (column >= Mix && column <= LastTruck) || column == Interval;
     for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F11, Qt::Key_F12})
-        if ((names_cell || key == Qt::Key_F5 || key == Qt::Key_F6) && press.take(key))
+        if ((names_cell || key == Qt::Key_F5 || (key == Qt::Key_F6 && lists_tickets)) && press.take(key))
             return function_key.raise(key);
 
     const std::optional<Row> plan = m_plans.current();

@@ -30,7 +30,7 @@ std::vector<GridColumn> queue_columns(int unit) {
     const auto place = [unit](const Row& row) {
         return (unit == 2 ? row[saho].trimmed() : QString()) + row[hyun].trimmed();
     };
-    columns.push_back(GridColumn{"현장명", hyun, {}, place}.wide(120).stretching());
+    columns.push_back(GridColumn{"현장명", hyun, {}, place}.wide(120).stretching().whole_text());
     return columns;
 }
 

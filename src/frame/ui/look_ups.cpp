@@ -48,8 +48,8 @@ std::optional<Row> look_ger(Station& station, QWidget* opener, const LookUp& wan
         return row[D11_CODE].startsWith(wanted.class_digit) && row[D11_CNAME].contains(wanted.fragment);
     };
     Found found(station.im_ger.structure(), rows_where(station.im_ger, fits), {D11_CNAME});
-    if (wanted.replaces && wanted.fragment.isEmpty() && !found.locate(equals(D11_CODE, *wanted.replaces)))
-        found.go(-1);
+    if (wanted.replaces && wanted.fragment.isEmpty())
+        found.locate(equals(D11_CODE, *wanted.replaces));
     if (!found.finds(D11_CODE, wanted) && leaves_a_choice(wanted))
         pick_from(opener, found, "Ger_Search", " > 거래처 자료  < ", {5, 40, 45, 130},
                   {text_column(" 거래처코드 ", D11_CODE, 10), text_column(" 거래처 명 ", D11_CNAME, 30),

@@ -15,7 +15,7 @@ struct LookUp {
     QString fragment = {};
     bool by_enter = false; ///< Enter takes a code that exists at once; any other key shows the list.
     /// `look_ger` only: the customer that the choice will replace. The list of all customers then opens on that one,
-    /// or on no row if it is not listed, so that closing the list untouched chooses nobody else.
+    /// so that closing the list untouched keeps it; on the first row when it is not listed.
     std::optional<QString> replaces = {};
 };
 

@@ -114,6 +114,7 @@ void grid_ini(Grid& grid, Cursor& table, int COL_COUNT, QWidget& frame, const Pa
     const int left = std::max(0, X_POINT ? X_POINT : (screen_width - width - 6) / 2);
     frame.setGeometry(left, frame.y(), width + 6, frame.height());
     grid.setGeometry((grid.parentWidget() == &frame ? 0 : left) + 3, grid.y(), width, grid.height());
+    grid.keep_column_widths(); // The pixel between each column and the next stays empty, as at the right end.
     grid.bind(table, std::move(columns));
 }
 

@@ -37,6 +37,8 @@ std::optional<Row> pick_from(QWidget* opener, Cursor& list, const QString& name,
     Item(grid).fill(&window, 4);
     window.allow_close_box();
     window.setGeometry(on_screen(window, place));
+    if (list.position() < 0) // A list always stands on a row, so that Enter takes one at once.
+        list.go_first();
     grid->bind(list, std::move(columns));
     window.start_in(grid);
     window.escaped.on(&window, [&] { window.accept(); });

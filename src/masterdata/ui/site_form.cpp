@@ -131,9 +131,9 @@ void SiteForm::look_up_staff(const Row& site, const QString& typed) {
     staff.set_order({D15_NAME, D15_CODE});
     if (staff.empty())
         return;
-    // Closing the list takes its current row, so only the cell's own member may be current at first.
+    // Closing the list takes its current row: the cell's own member, else the first.
     if (typed.isEmpty() || !(staff.locate_key({typed}) || staff.locate(begins_with(D15_CODE, typed))))
-        staff.go(-1);
+        staff.go_first();
     const std::optional<Row> member =
         pick_from(this, staff, "staff", " > 담당자 목록  < ", {5, 40, 30, 90},
                   {text_column(" 담당자코드 ", D15_CODE, 10), text_column(" 담당자명 ", D15_NAME, 30)});

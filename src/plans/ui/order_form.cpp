@@ -97,7 +97,9 @@ private:
     void reread() {
         m_orders.set_order({D16_CNAME, D14_NAME});
         m_orders.requery();
-        go_to(contains(D11_CODE, LOOK_CODE));
+        // It opens on a row, so that Enter takes one at once; a search that finds nothing leaves none.
+        if (!m_orders.locate(contains(D11_CODE, LOOK_CODE)))
+            m_orders.go_first();
     }
 
     void go_to(const Predicate& wanted) {

@@ -6,11 +6,16 @@ namespace remicon {
 
 QString without_secrets(QString text) {
     using Pattern = QRegularExpression;
-    static const Pattern sql(R"((\bPASSWORD\s+)'(?:[^']|'')*')", Pattern::CaseInsensitiveOption);
-    static const Pattern attribute(R"((?<![\w.-])((?:PWD|PASSWORD|PASSWD)\s*=\s*)(?:\{(?:[^}]|\}\})*\}?|[^;\r\n]*))",
-                                   Pattern::CaseInsensitiveOption);
-    static const Pattern address(R"((\b[a-z][a-z0-9+.-]*://[^\s/?#@:]*):[^\s/?#@]*@)", Pattern::CaseInsensitiveOption);
-    return text.replace(sql, R"(\1'***')").replace(attribute, R"(\1***)").replace(address, R"(\1:***@)");
+    constexpr auto any_case = Pattern::CaseInsensitiveOption;
+    static const Pattern sql(R"((\bPASSWORD\s+)'(?:[^']|'')*')", any_case);
+    static const Pattern query(R"(([?&](?:PWD|PASSWORD|PASSWD)=)[^&#\s]*)", any_case);
+    static const Pattern attribute(R"((?<![\w.?&-])((?:PWD|PASSWORD|PASSWD)\s*=\s*)(?:\{(?:[^}]|\}\})*\}?|[^;\r\n]*))",
+                                   any_case);
+    static const Pattern address(R"((\b[a-z][a-z0-9+.-]*://[^\s/?#@:]*):[^\s/?#@]*@)", any_case);
+    return text.replace(sql, R"(\1'***')")
+        .replace(query, R"(\1***)")
+        .replace(attribute, R"(\1***)")
+        .replace(address, R"(\1:***@)");
 }
 
 Error::Error(Code code, QString message, QString statement, std::source_location where)

@@ -9,8 +9,10 @@
 
 namespace remicon {
 
-/// `text` with the values of passwords masked: a connection string's PWD=, Password= or PASSWD=, the password of
-/// an address such as http://user:password@host, and SQL's PASSWORD '...'.
+/// `text` with the values of passwords masked where they stand as passwords: a connection string's PWD=, Password=
+/// or PASSWD=, the same in an address's query (?password=...&), the password of an address such as
+/// http://user:password@host, and SQL's PASSWORD '...'. It never looks for a password's own letters: stars put
+/// wherever they happen to occur would garble the text and spell the password out.
 QString without_secrets(QString text);
 
 /// The one exception of the system. The error dialog shows all of it, so it never holds a secret: whatever a

@@ -26,6 +26,8 @@ struct GridColumn {
     GridColumn skipped() const { return with(&GridColumn::is_stop, false); }
     GridColumn fixed() const { return with(&GridColumn::resizable, false); }
     GridColumn tip(const QString& text) const { return with(&GridColumn::tooltip, text); }
+    /// Narrows the letters of a text that would not fit, rather than cut it.
+    GridColumn whole_text() const { return with(&GridColumn::shows_whole, true); }
 
     Value value(const Row& row) const { return computed ? computed(row) : row.value(field); }
     QString text(const Row& row) const { return field.show(value(row), mask); }
@@ -40,6 +42,7 @@ struct GridColumn {
     bool is_editable = false;
     bool is_stop = true;
     bool resizable = true;
+    bool shows_whole = false;
     QString tooltip;
     QColor background;      ///< Where the grid's row colour gives none.
     QColor cell_background; ///< Of the current cell.

@@ -3,9 +3,12 @@
 #include "platform/base/guard.h"
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/whole_text.h"
 #include "platform/text/codepage.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
 namespace remicon {
@@ -74,6 +77,28 @@ TextBox* TextBox::wide(int pixels) {
 TextBox* TextBox::stretching() {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return this;
+}
+
+TextBox* TextBox::whole_text() {
+    m_shows_whole = true;
+    connect(this, &QLineEdit::textChanged, this, [this] { fit_whole_text(); });
+    fit_whole_text();
+    return this;
+}
+
+void TextBox::fit_whole_text() {
+    if (!m_shows_whole)
+        return;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    // The line edit keeps two pixels on either side of its text.
+    const int room = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).width() - 4;
+    setFont(narrowed_to_fit(font(), text(), room));
+}
+
+void TextBox::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    fit_whole_text();
 }
 
 TextBox* TextBox::tip(const QString& text) {

@@ -24,6 +24,8 @@ public:
     TextBox* wide(int pixels);
     /// Takes the spare width of its line.
     TextBox* stretching();
+    /// Shows the whole of a read-only text, narrowing its letters where it would not fit.
+    TextBox* whole_text();
     TextBox* tip(const QString& text);
     TextBox* coloured(QColor with_focus, QColor without);
     /// Shows the field of the cursor's current row, and stores an edit when the box is left.
@@ -69,6 +71,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Validator;
@@ -77,6 +80,7 @@ private:
     bool takes(QString& typed) const;
     void show_bound_value();
     void paint_background();
+    void fit_whole_text();
 
     Field m_field;
     Mask m_mask;
@@ -88,6 +92,7 @@ private:
     QColor m_idle_colour;
     int m_width = 0;
     bool m_in_double_click = false;
+    bool m_shows_whole = false;
 };
 
 } // namespace remicon

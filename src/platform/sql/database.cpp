@@ -92,10 +92,10 @@ void Database::connect(const Source& source, Opening opening) {
         link.setDatabaseName(login.database_name);
         link.setConnectOptions(source.is_sqlite() ? "QSQLITE_BUSY_TIMEOUT=5000"
                                                   : "SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=5");
-        if (!link.open({}, login.password)) {
-            QString reason = reason_of(link.lastError());
-            throw failure(password.isEmpty() ? reason : reason.replace(password, "***"));
-        }
+        // What the driver says is masked where a secret stands in it, by the Error; never by looking for the
+        // password's letters, whose stars would spell it out.
+        if (!link.open({}, login.password))
+            throw failure(reason_of(link.lastError()));
         m_dialect = source.is_sqlite()                                    ? SQLite
                     : link.driver()->dbmsType() == QSqlDriver::PostgreSQL ? PostgreSQL
                                                                           : Other;

@@ -32,8 +32,13 @@ QString hhmm(int minutes) {
     return in_places(minutes / 60, 2, u'0') + in_places(minutes % 60, 2, u'0');
 }
 
-QString hhmm(QTime time) {
-    return hhmm(time.hour() * 60 + time.minute());
+int minutes_into(QDate day, const QDateTime& clock) {
+    const int minutes = clock.time().hour() * 60 + clock.time().minute();
+    return day.isValid() && day.daysTo(clock.date()) == 1 ? 24 * 60 + minutes : minutes;
+}
+
+QString hhmm(QDate day, const QDateTime& clock) {
+    return hhmm(minutes_into(day, clock));
 }
 
 } // namespace remicon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace remicon {
@@ -16,6 +16,12 @@ QString weekday_text(QDate date);
 QString yymmdd(QDate date);
 /// Minutes since midnight as hhmm. The hours go on past 24.
 QString hhmm(int minutes);
-QString hhmm(QTime time);
+/// The clock's minutes counted from the start of `day`, the day that the time is written against. On the next day the
+/// hours go on from 24, so that a night's loads keep their order after midnight. A day further back, or one ahead, is
+/// a day the dispatcher has gone to: the clock's time of day is then all there is to say, since 48 hours and more would
+/// read as nonsense where a report shows such an hour less 24.
+int minutes_into(QDate day, const QDateTime& clock);
+/// `minutes_into` as hhmm.
+QString hhmm(QDate day, const QDateTime& clock);
 
 } // namespace remicon

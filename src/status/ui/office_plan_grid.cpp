@@ -29,16 +29,16 @@ std::vector<GridColumn> plan_columns(bool with_codes) {
     const auto code = [&](const GridColumn& column, int width) {
         return column.wide(with_codes ? width : 0).skipped();
     };
-    const int name_width = with_codes ? 100 : 150;
+    const int name_width = with_codes ? 100 : 150; // The remarks take what is left over.
     return {GridColumn{"No", CODE, "99"}.wide(30),
-            code({"CODE", SCODE, "999999"}, 56).fixed(),
-            GridColumn{"거 래 처", SAHO}.wide(name_width).stretching(),
+            code({"CODE", SCODE, "999999"}, 50).fixed().whole_text(), // Six figures only just fit.
+            GridColumn{"거 래 처", SAHO}.wide(name_width),
             code({"CODE", HCODE, "XXXX"}, 45).fixed(),
-            GridColumn{"현 장 명", HYUN}.wide(name_width).stretching(),
+            GridColumn{"현 장 명", HYUN}.wide(name_width),
             GridColumn{"CODE", BCODE}.wide(46).fixed().centred(),
             GridColumn{"규격명", BHAP}.wide(82),
-            code({"골 재", GOL}, 40),
-            code({"시 멘", SIMEN}, 40),
+            code({"골 재", GOL}, 20),
+            code({"시 멘", SIMEN}, 20),
             GridColumn{"예정량", YE, "9999.99"}.wide(58),
             GridColumn{"출하량", CH, "9999.99"}.wide(58),
             GridColumn{"잔량", JAN, "9999.99"}.wide(58),

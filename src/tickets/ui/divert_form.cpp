@@ -56,7 +56,7 @@ void DivertForm::confirmation_key(KeyPress& press) {
 }
 
 void DivertForm::divert() {
-    const QString time = ticket_time(m_time->string(), {}, m_station.clock.now().time());
+    const QString time = ticket_time(m_time->string(), {}, m_ticket[DATE], m_station.clock.now());
     const Diversion diversion = divert_load(m_station, m_ticket, m_target->whole(), time);
     if (diversion.refusal == Refusal::ChangedElsewhere) {
         went_through(this, TicketChange{diversion.refusal, diversion.found, diversion.found, m_ticket});

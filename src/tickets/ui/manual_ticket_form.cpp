@@ -107,7 +107,7 @@ private:
         TextBox* time = box("text6", TIME, "9999");
         time->double_clicked.on(this, [this, time] {
             time->commit();
-            m_buffer.update(m_buffer.first(), TIME, hhmm(m_station.clock.now().time()));
+            m_buffer.update(m_buffer.first(), TIME, hhmm(m_buffer.first()[DATE], m_station.clock.now()));
         });
         return framed({},
                       Columns{{"출하시간", time},

@@ -1,0 +1,135 @@
+#include "console/ticket_outcomes.h"
+
+#include "frame/day_log.h"
+#include "platform/text/codepage.h"
+
+namespace remicon {
+
+namespace {
+
+/// What a killed run has left for the dispatcher to do. A ticketed order that the panel has batched already would
+/// take the next load's report, and only the dispatcher knows whether it has been batched.
+QString left_over_text(const Queue& queue, const std::vector<int>& unprinted) {
+    for (const Queue::Slot& slot : queue.all()) {
+        if (!Queue::is_issued(slot.row))
+            continue;
+        const int ticket = slot.row[ch_ip::cono];
+        const QString state = std::ranges::count(unprinted, ticket) > 0
+                                  ? "송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요."
+                                  : "송장 %1번은 이미 발행되었습니다. 인쇄를 확인하세요.";
+        return state.arg(ticket) + QString(" 생산한 차이면 %1번 생산지시를 삭제하세요.").arg(queue.slot_of(slot.id));
+    }
+    return {};
+}
+
+QString load_of(const Row& slot) {
+    return QString("예정 %1번, 차량 %2, %3㎥")
+        .arg(slot[ch_ip::code])
+        .arg(slot[ch_ip::cno], slot[ch_ip::s_lube].text(2));
+}
+
+QString job_of(const Row& slot) {
+    return slot[ch_ip::saho] + " / " + slot[ch_ip::hyun];
+}
+
+/// How the job that an order was queued for differs from what its plan number stands for now.
+QString other_job(const Station& station, const Row& slot, const IssueResult& result) {
+    if (result.outcome != IssueResult::NoPlan && result.outcome != IssueResult::OtherJob)
+        return {};
+    const QDate queued_on = slot[ch_ip::s_date];
+    QString text = queued_on.isValid() && queued_on != station.yydate
+                       ? QString("%1 작업인데 보고 있는 날짜가 %2입니다")
+                             .arg(queued_on.toString("yyyy.MM.dd"), station.yydate.toString("yyyy.MM.dd"))
+                       : QString();
+    if (result.outcome != IssueResult::OtherJob)
+        return text;
+    const Row& plan = *result.plan;
+    const QString named =
+        QString("%1 예정 %2번").arg(plan[yejung::DATE].toString("yyyy.MM.dd")).arg(plan[yejung::CODE]);
+    if (Queue::is_same_job(slot, plan)) // The office has changed the plan's mix since the order was queued.
+        return named + QString("의 규격이 바뀌었습니다: 지시한 규격 %1, 지금 예정의 규격 %2")
+                           .arg(slot[ch_ip::type].trimmed(), plan[yejung::BHAP].trimmed());
+    return text + (text.isEmpty() ? "" : ", ") + named + "은 " + (text.isEmpty() ? "지금 다른 작업입니다: " : "") +
+           plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
+}
+
+/// How the dispatcher issues the ticket of a load that got none.
+QString ticket_by_hand(const Row& slot, const IssueResult& result) {
+    if (result.outcome == IssueResult::OtherJob && Queue::is_same_job(slot, *result.plan))
+        return QString("이 차는 %1(으)로 생산되었습니다. 그 규격의 예정을 고르거나 사무실에 넣어 달라고 한 뒤, "
+                       "그 예정으로 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
+            .arg(slot[ch_ip::type].trimmed());
+    return {};
+}
+
+} // namespace
+
+void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const IssueResult& result) {
+    tell_missing(unit, slot, other_job(m_station, slot, result), ticket_by_hand(slot, result));
+}
+
+void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const QString& why, const QString& how) {
+    const QString load = load_of(slot);
+    const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);
+    m_station.zarvo->show_message(text);
+    editlog(m_station, to_codepage(text));
+    m_notices.post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
+                       (why.isEmpty() ? "" : "\n\n" + why + ".") + "\n\n" +
+                       (how.isEmpty() ? "원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다." : how),
+                   "송장 없음");
+}
+
+void TicketOutcomes::tell_unsettled(const Unit& unit, const Row& slot) {
+    const int ticket = slot[ch_ip::cono];
+    const QString text = unit.says(QString("송장 %1번 저장 확인 안 됨: ").arg(ticket)) + load_of(slot) +
+                         ". 저장되었을 수 있으니 다시 입력하기 전에 전체송장에서 확인하세요.";
+    m_station.zarvo->show_message(text);
+    editlog(m_station, to_codepage(text));
+    m_notices.post(
+        unit.title() +
+            QString("에서 생산 중인 차의 송장 %1번을 저장하는 중에 서버와의 연결이 끊어져, 저장되었는지 알 수 "
+                    "없습니다.\n\n")
+                .arg(ticket) +
+            load_of(slot) + "\n" + job_of(slot) +
+            QString("\n\n저장되었을 수 있으니 다시 입력하기 전에 전체송장에서 송장 %1번을 확인하세요. 프로그램을 다시 "
+                    "시작하면 저장되었는지 확인합니다.")
+                .arg(ticket),
+        "송장 확인");
+}
+
+void TicketOutcomes::tell_settled(const Unit& unit, const Settled& settled) {
+    for (const int ticket : settled.unprinted) {
+        const QString text =
+            unit.says(QString("송장 %1번은 저장되었으나 인쇄되지 않았습니다. 재발행하세요.").arg(ticket));
+        m_station.zarvo->show_message(text);
+        editlog(m_station, to_codepage(text));
+    }
+    for (const auto& [slot, stored] : settled.held) {
+        const int ticket = slot[ch_ip::cono];
+        if (!stored) {
+            tell_missing(unit, slot, QString("송장 %1번은 저장되지 않았습니다").arg(ticket));
+            continue;
+        }
+        const QString text = unit.says(QString("송장 %1번은 저장되어 있습니다: ").arg(ticket)) + load_of(slot) +
+                             ". 인쇄되지 않았으니 전체송장에서 재발행하세요.";
+        m_station.zarvo->show_message(text);
+        editlog(m_station, to_codepage(text));
+        m_notices.post(QString("저장되었는지 알 수 없던 송장 %1번은 저장되어 있습니다.\n\n").arg(ticket) +
+                           load_of(slot) + "\n" + job_of(slot) +
+                           "\n\n인쇄되지 않았으니 전체송장에서 재발행하세요. 그사이 다시 입력해 송장이 또 "
+                           "나왔다면 하나를 삭제하세요.",
+                       "송장 확인");
+    }
+    if (settled.held_failure)
+        m_notices.post(*settled.held_failure);
+}
+
+void TicketOutcomes::tell_left_over(const Unit& unit, const Settled& settled) {
+    if (const QString text = left_over_text(unit.queue, settled.unprinted); !text.isEmpty()) {
+        m_station.zarvo->show_message(unit.says(text));
+        editlog(m_station, to_codepage(unit.says(text)));
+    }
+    tell_settled(unit, {{}, settled.held, settled.held_failure});
+}
+
+} // namespace remicon
