@@ -5,6 +5,7 @@
 #include "support/history.h"
 #include "support/panel.h"
 #include "support/plants.h"
+#include "support/relay.h"
 
 #include <QProcess>
 
@@ -44,13 +45,16 @@ public:
         return spin_until([&] { return m_received >= 136; });
     }
     /// Queues an order and has the panel start it, which leaves the ticket and sends the next frame. Returns the
-    /// seconds from the report to the frame; nothing when something went wrong.
-    std::optional<double> load() {
+    /// seconds from the report to the frame; nothing when something went wrong. `reported` comes just before the
+    /// report.
+    std::optional<double> load(const std::function<void()>& reported = {}) {
         if (++m_loads % 40 == 0) // A plan takes at most 999 trips.
             press(Qt::Key_Down);
         if (!enter_order())
             return {};
         m_received = 0;
+        if (reported)
+            reported();
         const auto start = Stopwatch::now();
         panel.send(TestPanel::status(1, 2, '1'), 0);
         if (!spin_until([&] { return m_received >= 136; }))
@@ -68,6 +72,35 @@ private:
     QObject m_context;
     qsizetype m_received = 0;
     int m_truck = 0, m_loads = 0;
+};
+
+/// While it lives, the plant's stations reach each of their databases through a relay of its own, which counts.
+class Relayed {
+public:
+    explicit Relayed(Plant& plant) : m_plant(plant) {
+        m_plant.set_ini("database", "shipping", shipping.in_front_of(m_plant.source("shipping")));
+        m_plant.set_ini("database", "sales", sales.in_front_of(m_plant.source("sales")));
+    }
+    ~Relayed() {
+        for (const char* key : {"shipping", "sales"})
+            m_plant.set_ini("database", key, m_plant.source(key));
+    }
+    Relayed(const Relayed&) = delete;
+    Relayed& operator=(const Relayed&) = delete;
+
+    void count_anew() {
+        shipping.count_anew();
+        sales.count_anew();
+    }
+    void delay_answers(std::chrono::milliseconds delay) {
+        shipping.delay_answers(delay);
+        sales.delay_answers(delay);
+    }
+
+    Relay shipping{Relay::test_server_port()}, sales{Relay::test_server_port()};
+
+private:
+    Plant& m_plant;
 };
 
 /// Starts this program again to show a window, and returns the seconds until it says that the window is up;
@@ -107,6 +140,52 @@ void first_batch(benchmark::State& state, Backend backend, Span span, Console::T
     Console console(plant_of(backend, span), ticket);
     if (!console.ready)
         return state.SkipWithError("the console did not start");
+    for (auto _ : state) {
+        const std::optional<double> took = console.load();
+        if (!took)
+            return state.SkipWithError("no frame after the first batch");
+        state.SetIterationTime(*took - quiet_gap_ms / 1000);
+    }
+}
+
+/// The round trips to the server of a console start, until its main form is up, and of a ticket issue, from the
+/// first-batch report to the next frame.
+void round_trips(benchmark::State& state) {
+    Plant& plant = plant_of(Backend::PostgreSQL, Span::TenYears);
+    Relayed relayed(plant);
+    for (auto _ : state) {
+        relayed.count_anew();
+        if (!start_of({"--start", "console", plant.folder().root()}))
+            return state.SkipWithError("the window did not open");
+        state.counters["start_shipping"] = relayed.shipping.round_trips();
+        state.counters["start_sales"] = relayed.sales.round_trips();
+        state.counters["start"] = relayed.shipping.round_trips() + relayed.sales.round_trips();
+
+        Console console(plant, Console::Text);
+        if (!console.ready)
+            return state.SkipWithError("the console did not start");
+        int most = 0;
+        for (int load = 0; load < 5; ++load) {
+            if (!console.load([&] { relayed.count_anew(); }))
+                return state.SkipWithError("no frame after the first batch");
+            most = std::max(most, relayed.shipping.round_trips() + relayed.sales.round_trips());
+        }
+        state.counters["ticket"] = most;
+        relayed.count_anew();
+        if (!console.enter_order())
+            return state.SkipWithError("no frame after the order");
+        state.counters["order"] = relayed.shipping.round_trips() + relayed.sales.round_trips();
+    }
+}
+
+/// The first batch with every answer of the server held back by `delay` on its way, through the relays.
+void first_batch_delayed(benchmark::State& state, std::chrono::milliseconds delay) {
+    Plant& plant = plant_of(Backend::PostgreSQL, Span::TenYears);
+    Relayed relayed(plant);
+    Console console(plant, Console::Text);
+    if (!console.ready)
+        return state.SkipWithError("the console did not start");
+    relayed.delay_answers(delay);
     for (auto _ : state) {
         const std::optional<double> took = console.load();
         if (!took)
@@ -173,6 +252,27 @@ void register_console(std::vector<Figure>& figures) {
             ->Iterations(1);
     }
     times(benchmark::RegisterBenchmark("bare_window_start", bare_window_start), 20);
+    if (std::ranges::count(backends(), Backend::PostgreSQL)) {
+        benchmark::RegisterBenchmark("round_trips/postgresql", round_trips)->Iterations(1);
+        for (const int delay : {0, 20})
+            times(benchmark::RegisterBenchmark(("first_batch_delayed/postgresql_" + std::to_string(delay)).c_str(),
+                                               first_batch_delayed, std::chrono::milliseconds(delay)),
+                  10);
+        const auto at_most = [](double limit) { return [limit](double) { return limit; }; };
+        figures.push_back({"round trips of a ticket issue, first batch to next frame (postgresql)",
+                           "round_trips/postgresql:ticket", "", "15", at_most(15)});
+        figures.push_back({"round trips of an order queued from the entry row (postgresql)",
+                           "round_trips/postgresql:order", "", "0", at_most(0)});
+        figures.push_back(
+            {"round trips of a console start (postgresql)", "round_trips/postgresql:start", "", "30", at_most(30)});
+        figures.push_back({"round trips of a console start, shipping database (postgresql)",
+                           "round_trips/postgresql:start_shipping", "", "30 with the sales database", at_most(30)});
+        figures.push_back({"round trips of a console start, sales database (postgresql)",
+                           "round_trips/postgresql:start_sales", "", "30 with the shipping database", at_most(30)});
+        figures.push_back({"first batch to next frame, 20 ms on each answer, against none, ms (postgresql)",
+                           "first_batch_delayed/postgresql_20", "first_batch_delayed/postgresql_0", "none + 15 × 20 ms",
+                           [](double none) { return none + 15 * 20; }});
+    }
     for (const Backend backend : backends()) {
         const std::string db = name_of(backend), on = " (" + db + ")";
         for (const auto& [span, suffix] : {std::pair{Span::TenYears, ""}, {Span::OneMonth, "_month"}}) {

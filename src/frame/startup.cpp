@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <iostream>
+#include <set>
 
 namespace remicon {
 namespace {
@@ -24,6 +25,38 @@ bool connect(Station& station, Database& database, const QString& key) {
         editlog(station, to_codepage(reason));
     station.user.tell("출하 서버에 연결할 수 없습니다.", "D/B Server Connect Error", Icon::Stop);
     return false;
+}
+
+/// The views that it could read, each PostgreSQL database's in one batch; the others' are better read step by step,
+/// as they cost no round trips. A batch that costs the connection is thrown.
+std::set<View*> read_together(const std::vector<View*>& views) {
+    std::set<View*> read;
+    std::vector<Database*> databases;
+    for (View* view : views)
+        if (view->database().is_connected() && view->database().dialect() == Database::PostgreSQL &&
+            std::ranges::find(databases, &view->database()) == databases.end())
+            databases.push_back(&view->database());
+    for (Database* database : databases) {
+        std::vector<View*> its;
+        std::vector<Database::Reading> readings;
+        for (View* view : views) {
+            if (&view->database() == database) {
+                its.push_back(view);
+                readings.push_back(view->reading());
+            }
+        }
+        std::vector<Rows> rows;
+        if (const std::optional<Error> failure = failure_of([&] { rows = database->select_each(readings); })) {
+            if (database->is_lost())
+                throw *failure;
+            continue;
+        }
+        for (std::size_t at = 0; at < its.size(); ++at) {
+            its[at]->take(std::move(rows[at]));
+            read.insert(its[at]);
+        }
+    }
+    return read;
 }
 
 } // namespace
@@ -63,9 +96,21 @@ void db_open(Station& station) {
             station.user.set_caption(caption);
         return station.user.attempt(work);
     };
+    // Each database's views are read in one round trip to its server, with the first step. Where that fails, each
+    // step reads its own view and reports what fails, as it would by itself.
+    const std::vector<View*> views{&station.chul_yejung, &station.chul_song, &station.im_baehap, &station.im_car,
+                                   &station.A_송장누계,  &station.im_ger,    &station.im_hyun,   &station.sales,
+                                   &station.gol,         &station.siment,    &station.honhwa,    &station.k17a,
+                                   &station.k18a,        &station.chul_wator};
+    std::set<View*> read_ahead;
     // The operator has just been told of a missing sales database; its views fail when someone asks for them.
     const auto read = [&](View& view, const QString& caption = {}) {
-        step(caption, [&] { view.database().is_connected() ? view.requery() : void(); });
+        step(caption, [&] {
+            if (&view == views.front())
+                read_ahead = read_together(views);
+            if (!read_ahead.erase(&view) && view.database().is_connected())
+                view.requery();
+        });
     };
     const auto open = [&](LocalTable& table, const LocalFile& file, const QString& caption = {}) {
         return step(caption, [&] {

@@ -8,7 +8,7 @@ namespace {
 
 using namespace 차량일운행;
 
-constexpr Number trips{"trips", 9};
+constexpr Number trips{"trips", 9}, which{"which", 1};
 
 struct Count {
     const char* table;
@@ -27,18 +27,20 @@ class Tally {
 public:
     /// Of one truck, or of all when it is empty.
     void add(Station& station, const Count& count, const QString& truck = {}) {
-        const QDate day = station.yydate;
-        Parameters parameters{count.of_the_day ? day : QDate(day.year(), day.month(), 1),
-                              count.of_the_day ? day.addDays(1) : day};
-        if (!truck.isEmpty())
-            parameters.push_back(truck);
-        const QString sql = QString("SELECT CNO, NAME, COUNT(*) FROM %1 WHERE %2 >= ? AND %2 < ? %3 GROUP BY CNO, NAME")
-                                .arg(count.table, count.date_column, truck.isEmpty() ? "" : "AND CNO = ?");
-        for (const Row& found : station.nhnd.select({cno, name, trips}, sql, parameters)) {
-            const QString number = printable(found[cno]).trimmed(), driver = printable(found[name]).trimmed();
-            Row& row = m_rows.try_emplace({number, driver}, m_structure).first->second;
-            row.set(cno, number).set(name, driver).set(count.field, row[count.field] + found[trips]);
-        }
+        Parameters parameters;
+        for (const Row& found :
+             station.nhnd.select({cno, name, trips}, statement(station, count, truck, parameters), parameters))
+            add(count, found);
+    }
+    /// All the counts in one statement, which is one round trip to the server.
+    void add_all(Station& station, const QString& truck = {}) {
+        QStringList statements;
+        Parameters parameters;
+        for (const Count& count : counts)
+            statements << statement(station, count, truck, parameters, QString::number(&count - counts));
+        for (const Row& found :
+             station.nhnd.select({cno, name, trips, which}, statements.join(" UNION ALL "), parameters))
+            add(counts[found[which]], found);
     }
 
     /// Those with a ticket on the day.
@@ -50,6 +52,25 @@ public:
     }
 
 private:
+    /// With `which`, the count's place among `counts` follows as a column of its own.
+    static QString statement(const Station& station, const Count& count, const QString& truck, Parameters& parameters,
+                             const QString& which = {}) {
+        const QDate day = station.yydate;
+        const Parameters period{count.of_the_day ? day : QDate(day.year(), day.month(), 1),
+                                count.of_the_day ? day.addDays(1) : day};
+        parameters.insert(parameters.end(), period.begin(), period.end());
+        if (!truck.isEmpty())
+            parameters.push_back(truck);
+        return QString("SELECT CNO, NAME, COUNT(*)%4 FROM %1 WHERE %2 >= ? AND %2 < ? %3 GROUP BY CNO, NAME")
+            .arg(count.table, count.date_column, truck.isEmpty() ? "" : "AND CNO = ?",
+                 which.isEmpty() ? "" : ", " + which);
+    }
+    void add(const Count& count, const Row& found) {
+        const QString number = printable(found[cno]).trimmed(), driver = printable(found[name]).trimmed();
+        Row& row = m_rows.try_emplace({number, driver}, m_structure).first->second;
+        row.set(cno, number).set(name, driver).set(count.field, row[count.field] + found[trips]);
+    }
+
     Structure m_structure = file().structure;
     std::map<std::pair<QString, QString>, Row> m_rows;
 };
@@ -76,10 +97,17 @@ bool step_count(Station& station, const QString& truck, const Number& field, int
 void 차량운행현황(Station& station) {
     station.user.set_caption("차량 자료 복사중 ...");
     Tally tally;
-    for (const Count& count : counts) {
-        if (!keep_trying(station, [&] { tally.add(station, count); }))
-            station.user.tell("SQL ERROR ", "확인");
-        station.user.set_caption(count.next_caption);
+    if (failure_of([&] { tally.add_all(station); })) {
+        // One by one, each as long as the server is busy, so that a count that cannot be taken leaves the others.
+        tally = {};
+        for (const Count& count : counts) {
+            if (!keep_trying(station, [&] { tally.add(station, count); }))
+                station.user.tell("SQL ERROR ", "확인");
+            station.user.set_caption(count.next_caption);
+        }
+    } else {
+        for (const Count& count : counts)
+            station.user.set_caption(count.next_caption);
     }
     const Rows rows = tally.rows();
     if (!rows.empty()) {
@@ -104,8 +132,7 @@ void carupdw(Station& station, const QString& truck, int step) {
     if (!station.im_car.find(equals(car::CNO, truck)))
         return station.zarvo->show_message("등록된 차량이 아님니다");
     Tally tally;
-    for (const Count& count : counts)
-        tally.add(station, count, truck);
+    tally.add_all(station, truck);
     station.c_차량일운행.append_all(tally.rows());
     show_those_that_ran(station);
 }

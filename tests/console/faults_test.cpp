@@ -1,25 +1,19 @@
 #include "console_desk.h"
 #include "platform/text/codepage.h"
 #include "support/own_server.h"
+#include "support/relay.h"
 #include "support/small_disk.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
 #include <random>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 namespace remicon {
 namespace {
@@ -229,105 +223,14 @@ TEST_F(StoppedServer, LosesNoOrderMakesNoHalfTicketAndKeepsSayingSoUntilStartedA
     EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
 }
 
-/// A relay on loopback in front of the PostgreSQL server. Armed, it watches the client's bytes for a COMMIT and cuts
-/// the link there, in both directions: after the server has answered, which it does not pass back, or before the
-/// COMMIT reaches the server.
-class CuttingRelay {
-public:
-    explicit CuttingRelay(int server_port) : m_server_port(server_port) {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(m_listener, 8);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        m_acceptor = std::thread([this] { accept_all(); });
-    }
-    ~CuttingRelay() {
-        m_stop = true;
-        m_acceptor.join();
-        for (std::thread& each : m_threads)
-            each.join();
-        ::close(m_listener);
-    }
-
-    int port() const { return m_port; }
-    enum Cut { None, AfterTheAnswer, BeforeTheServer };
-    void cut_at_next_commit(Cut cut) { m_cut = cut; }
-    bool has_cut() const { return m_has_cut; }
-
-private:
-    static sockaddr_in loopback(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-
-    bool readable(int socket, int milliseconds) const {
-        pollfd wanted{socket, POLLIN, 0};
-        return ::poll(&wanted, 1, milliseconds) > 0;
-    }
-
-    void accept_all() {
-        while (!m_stop) {
-            if (!readable(m_listener, 50))
-                continue;
-            const int client = ::accept(m_listener, nullptr, nullptr);
-            const int server = ::socket(AF_INET, SOCK_STREAM, 0);
-            sockaddr_in address = loopback(m_server_port);
-            ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
-            m_threads.emplace_back([this, client, server] { relay(client, server); });
-        }
-    }
-
-    void relay(int client, int server) {
-        char buffer[65536];
-        for (pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}}; !m_stop;) {
-            if (::poll(ends, 2, 50) <= 0)
-                continue;
-            const int from = ends[0].revents ? client : server, to = from == client ? server : client;
-            const ssize_t count = ::read(from, buffer, sizeof buffer);
-            if (count <= 0)
-                break;
-            const Cut cut = m_cut;
-            if (from == client && cut != None && QByteArray::fromRawData(buffer, count).contains("COMMIT")) {
-                m_cut = None;
-                if (cut == AfterTheAnswer) {
-                    ::write(server, buffer, count);
-                    readable(server, 5000); // The server has committed and answers.
-                }
-                m_has_cut = true;
-                break;
-            }
-            ::write(to, buffer, count);
-        }
-        ::close(client);
-        ::close(server);
-    }
-
-    int m_server_port, m_listener, m_port;
-    std::atomic<Cut> m_cut = None;
-    std::atomic<bool> m_has_cut = false, m_stop = false;
-    std::thread m_acceptor;
-    std::vector<std::thread> m_threads; ///< One for each connection.
-};
-
 /// The console reaches its shipping database through the relay.
 class CutCommit : public testing::Test, public ConsoleDesk {
 protected:
-    CutCommit() : ConsoleDesk(Backend::PostgreSQL), relay(server_port()) {
-        QString source = plant.source("shipping");
-        plant.set_ini("database", "shipping",
-                      source.replace(QRegularExpression("Port=\\d+"), QString("Port=%1").arg(relay.port())));
-    }
-    static int server_port() {
-        return QRegularExpression("Port=(\\d+)").match(qEnvironmentVariable("PLANT_TEST_POSTGRES")).captured(1).toInt();
+    CutCommit() : ConsoleDesk(Backend::PostgreSQL), relay(Relay::test_server_port()) {
+        plant.set_ini("database", "shipping", relay.in_front_of(plant.source("shipping")));
     }
 
-    CuttingRelay relay;
+    Relay relay;
 };
 
 TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
@@ -338,7 +241,7 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
         start();
         enter_order("34");
         enter_order("56");
-        relay.cut_at_next_commit(stored ? CuttingRelay::AfterTheAnswer : CuttingRelay::BeforeTheServer);
+        relay.cut_at_next_commit(stored ? Relay::AfterTheAnswer : Relay::BeforeTheServer);
         dialogs.ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져")
             .error("COMMIT")
             .ok("출하 서버와의 연결이 09:30에 끊어졌습니다.");
@@ -383,7 +286,7 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
 // A ticket issued at once, for a load entered with no production, goes to no panel: held, it leaves the queue.
 TEST_F(CutCommit, HoldsAnOrderIssuedAtOnceOutOfThePanelsQueue) {
     start();
-    relay.cut_at_next_commit(CuttingRelay::AfterTheAnswer);
+    relay.cut_at_next_commit(Relay::AfterTheAnswer);
     dialogs.yes("1번 판넬로")
         .ok("송장 1번을 저장하는 중에 서버와의 연결이 끊어져")
         .error("COMMIT")

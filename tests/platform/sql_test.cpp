@@ -1,6 +1,7 @@
 #include "platform/sql/transaction.h"
 #include "platform/system/files.h"
 #include "support/plant.h"
+#include "support/relay.h"
 
 namespace remicon {
 namespace {
@@ -154,6 +155,50 @@ TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
     ASSERT_EQ(refusal("출하"), "");
     constexpr Text setting{"setting", 20};
     EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "a}b");
+}
+
+// Each statement is one round trip, whatever the data source says of savepoints and prepared statements.
+TEST_F(Odbc, AStatementIsOneRoundTripAndReadingsGoTogether) {
+    Relay relay(Relay::test_server_port());
+    const QString attributes =
+        relay.in_front_of(plant.source("shipping")).replace(';', '\n').replace("Server=", "Servername=");
+    const QString ini = plant.folder().path("odbc.ini");
+    write_file(ini, ("[plant]\n" + attributes + "\nProtocol=7.4-2\nUseServerSidePrepare=1\n").toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    for (const QString& source : {QString("plant"), relay.in_front_of(plant.source("shipping")) + ";Protocol=7.4-2"}) {
+        SCOPED_TRACE(source.toStdString());
+        plant.shipping.execute("DELETE FROM yejung");
+        ASSERT_EQ(refusal(source), "");
+        constexpr Text setting{"setting", 20};
+        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('lock_timeout')"), "5s");
+
+        const Row plan = Row(table().structure).set(DATE, plant.clock.today()).set(CODE, 1).set(SAHO, "O'똠");
+        plant.shipping.insert(table(), plan);
+        link.fetch(table(), "1 = 0"); // The driver looks up the columns of a table once on each connection.
+        relay.count_anew();
+        transact(link, [&](Transaction& tx) {
+            const Row locked = tx.lock(table(), "CODE = ?", {1}).at(0);
+            tx->update(table(), locked, Row(locked).set(NUGE, 2));
+            tx->insert(table(), Row(plan).set(CODE, 3));
+        });
+        EXPECT_EQ(relay.round_trips(), 4) << "BEGIN with the lock, the update, the insert and COMMIT";
+        plant.shipping.execute("DELETE FROM yejung WHERE CODE = 3");
+
+        relay.count_anew();
+        const std::vector<Rows> read = link.select_each({{{CODE}, "SELECT CODE FROM yejung WHERE SAHO = ?", {"O'똠"}},
+                                                         {{SAHO, NUGE}, "SELECT SAHO, NUGE FROM yejung"},
+                                                         {{CODE}, "SELECT CODE FROM yejung WHERE CODE = ?", {2}}});
+        EXPECT_EQ(relay.round_trips(), 1);
+        ASSERT_EQ(read.size(), 3u);
+        EXPECT_EQ(lines_of(read[0], {CODE}), QStringList{"1"});
+        EXPECT_EQ(lines_of(read[1], {SAHO, NUGE}), QStringList{"O'똠|2"});
+        EXPECT_TRUE(read[2].empty());
+        EXPECT_EQ(error_of([&] {
+                      link.select_each({{{CODE}, "SELECT CODE FROM yejung"}, {{CODE}, "no statement"}});
+                  }),
+                  Error::ServerRefused);
+        EXPECT_EQ(link.scalar(CODE, "SELECT CODE FROM yejung"), 1) << "the connection goes on";
+    }
 }
 
 TEST_F(Odbc, ALostConnectionFailsEveryStatementCommitsNothingAndIsSaidOnce) {

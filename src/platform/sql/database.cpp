@@ -101,7 +101,7 @@ void Database::connect(const Source& source, Opening opening) {
                                                                           : Other;
         if (m_dialect == SQLite)
             run("PRAGMA journal_mode = WAL", {}); // A report in the office must not hold up a ticket.
-        else if (m_dialect == PostgreSQL)
+        else if (m_dialect == PostgreSQL && !login.locks_time_out)
             run("SET lock_timeout = '5s'", {}); // Nor may a lock that another program forgot.
     } catch (const Error& error) {
         disconnect();
@@ -172,6 +172,33 @@ int Database::execute(const Sql& sql, const Parameters& parameters) {
 
 Rows Database::select(const Structure& result, const Sql& sql, const Parameters& parameters) {
     QSqlQuery query = run(sql, parameters);
+    return rows_of(query, result, sql);
+}
+
+std::vector<Rows> Database::select_each(const std::vector<Reading>& readings) {
+    std::vector<Rows> results;
+    if (m_dialect != PostgreSQL || readings.size() < 2) {
+        for (const Reading& each : readings)
+            results.push_back(select(each.result, each.sql, each.parameters));
+        return results;
+    }
+    QStringList texts;
+    Parameters parameters;
+    for (const Reading& each : readings) {
+        texts << each.sql.text;
+        parameters.insert(parameters.end(), each.parameters.begin(), each.parameters.end());
+    }
+    const Sql sql{texts.join(";\n"), readings.front().sql.where};
+    QSqlQuery query = run(sql, parameters);
+    for (const Reading& each : readings) {
+        if (&each != &readings.front() && !query.nextResult())
+            throw failure(Error::ServerRefused, query.lastError(), sql, handle_of(query.result()->handle()));
+        results.push_back(rows_of(query, each.result, sql));
+    }
+    return results;
+}
+
+Rows Database::rows_of(QSqlQuery& query, const Structure& result, const Sql& sql) {
     Rows rows;
     while (query.next()) {
         std::vector<Value> values;

@@ -51,6 +51,15 @@ public:
     int execute(const Sql& sql, const Parameters& parameters = {});
     /// The result's columns are read, in order, as the fields of `result`.
     Rows select(const Structure& result, const Sql& sql, const Parameters& parameters = {});
+    /// What `select` is given, to be sent together with others.
+    struct Reading {
+        Structure result;
+        Sql sql;
+        Parameters parameters = {};
+    };
+    /// The rows of each reading, in order. PostgreSQL is sent them as one batch, which is one round trip; a failure
+    /// of any of them is thrown as a failure of the whole.
+    std::vector<Rows> select_each(const std::vector<Reading>& readings);
     /// The first column of the first row, read as `field`; blank when there is none.
     template <TypedField F>
     typename F::value_type scalar(const F& field, const Sql& sql, const Parameters& parameters = {}) {
@@ -82,6 +91,7 @@ private:
     void rollback() noexcept;
     void require_connection(const Sql& sql) const;
     QSqlQuery run(const Sql& sql, const Parameters& parameters);
+    Rows rows_of(QSqlQuery& query, const Structure& result, const Sql& sql);
     /// The Error for a failure that the driver reports, after noting whether it has cost the connection.
     Error failure(Error::Code code, const QSqlError& error, const Sql& sql, void* statement = nullptr);
 

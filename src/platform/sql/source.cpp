@@ -29,6 +29,29 @@ QString as_database_name(const QString& text) {
     return named.captured(1).trimmed() + u';' + without_attribute(text, "DSN");
 }
 
+/// Whether the text names PostgreSQL's own ODBC driver, by its name in odbcinst.ini or by its file.
+bool names_postgresql_driver(const QString& text) {
+    static const QRegularExpression driver(R"((?<=^|;)\s*Driver\s*=\s*\{?[^;]*(?:postgres|psqlodbc))",
+                                           QRegularExpression::CaseInsensitiveOption);
+    return driver.match(text).hasMatch();
+}
+
+/// PostgreSQL's ODBC driver, whatever the data source says. Each of these saves round trips to the server, which
+/// the console waits for. A failed statement rolls back its whole transaction, as the transaction guard does anyway,
+/// instead of each statement being wrapped in a savepoint and released after it. Values are written into the
+/// statement by the driver, quoted as the server reads them, so that no statement is prepared on the server and
+/// deallocated after it. The lock timeout comes with the login, not as a statement of its own.
+QString with_postgresql_options(QString text, bool& locks_time_out) {
+    text = without_attribute(text, "Protocol|A1|UseServerSidePrepare|C8");
+    if (!text.endsWith(u';'))
+        text += u';';
+    text += "Protocol=7.4-1;UseServerSidePrepare=0;";
+    locks_time_out = without_attribute(text, "Pqopt|D5") == text;
+    if (locks_time_out)
+        text += "Pqopt={options='-c lock_timeout=5s'};";
+    return text;
+}
+
 } // namespace
 
 Source::Source(const QString& text, const Folder& folder, QString user) : m_text(text), m_user(std::move(user)) {
@@ -45,9 +68,16 @@ Source::OdbcLogin Source::odbc_login(const QString& password) const {
         text = without_password(text);
     if (!text.endsWith(u';'))
         text += u';';
+    static const QRegularExpression data_source(R"((?<=^|;)\s*DSN\s*=\s*([^;]*))",
+                                                QRegularExpression::CaseInsensitiveOption);
+    const QString name = is_name ? m_text : data_source.match(text).captured(1).trimmed();
+    bool locks_time_out = false;
+    if (names_postgresql_driver(text) ||
+        (!name.isEmpty() && names_postgresql_driver("Driver=" + odbc::driver_of(name))))
+        text = with_postgresql_options(text, locks_time_out);
     if (without_attribute(text, user_names) == text)
         text += "UID=" + braced(m_user) + u';';
-    return {as_database_name(text.chopped(1)), braced(password)};
+    return {as_database_name(text.chopped(1)), braced(password), locks_time_out};
 }
 
 QString Source::without_password(const QString& text) {

@@ -16,6 +16,7 @@ public:
     /// What Qt's ODBC driver is given. The password stays apart: the driver searches the name for words like ".dsn".
     struct OdbcLogin {
         QString database_name, password;
+        bool locks_time_out = false; ///< The server has been told at the login how long to wait for a lock.
     };
     OdbcLogin odbc_login(const QString& password) const;
 

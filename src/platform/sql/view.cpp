@@ -7,11 +7,16 @@ View::View(Database& database, const ServerTable& table, Definition definition)
       m_database(database), m_table(table), m_definition(std::move(definition)) {}
 
 void View::requery() {
+    const Database::Reading read = reading();
+    load(m_database.select(read.result, read.sql, read.parameters));
+}
+
+Database::Reading View::reading() const {
     QString sql = "SELECT " + column_list(structure().fields()) + " FROM " + m_table.name;
     if (!m_definition.condition.isEmpty())
         sql += " WHERE " + m_definition.condition;
     sql += " ORDER BY " + column_list(m_table.key);
-    load(m_database.select(structure(), sql, m_definition.parameters ? m_definition.parameters() : Parameters()));
+    return {structure(), sql, m_definition.parameters ? m_definition.parameters() : Parameters()};
 }
 
 void View::store_update(const Row& before, const Row& after, std::source_location where) {

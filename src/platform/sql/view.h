@@ -22,6 +22,9 @@ public:
     Database& database() const { return m_database; }
     const ServerTable& table() const { return m_table; }
     void requery() override;
+    /// What `requery` reads, and the rows read so, which may come from a batch of readings.
+    Database::Reading reading() const;
+    void take(Rows rows) { load(std::move(rows)); }
 
 protected:
     void store_update(const Row& before, const Row& after, std::source_location where) override;

@@ -11,6 +11,9 @@ namespace remicon::odbc {
 /// so such a source's attributes are read through the narrow ones and spelt out.
 QString connection_string(const QString& data_source);
 
+/// The driver that a data source names, as odbc.ini has it; empty when there is no such source.
+QString driver_of(const QString& data_source);
+
 /// The five-character SQLSTATE of the failure that a statement handle holds.
 QString sql_state(void* statement_handle);
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace remicon {
+
+/// A relay on loopback in front of a TCP server, a PostgreSQL server for instance, which passes the bytes of each
+/// connection both ways. It counts round trips, can hold back every answer of the server, and, armed, watches the
+/// client's bytes for a COMMIT and cuts the link there, in both directions: after the server has answered, which it
+/// does not pass back, or before the COMMIT reaches the server.
+class Relay {
+public:
+    explicit Relay(int server_port);
+    ~Relay();
+    Relay(const Relay&) = delete;
+    Relay& operator=(const Relay&) = delete;
+
+    int port() const { return m_port; }
+    /// An ODBC connection string with its port turned to the relay's.
+    QString in_front_of(QString connection_string) const;
+
+    enum Cut { None, AfterTheAnswer, BeforeTheServer };
+    void cut_at_next_commit(Cut cut) { m_cut = cut; }
+    bool has_cut() const { return m_has_cut; }
+
+    /// The times, on all connections together, that a client has sent something and then been answered: the turns
+    /// from the client's direction to the server's.
+    int round_trips() const { return m_round_trips; }
+    void count_anew() { m_round_trips = 0; }
+    /// Every piece of the server's answers reaches the client this much later than it would.
+    void delay_answers(std::chrono::milliseconds delay) { m_delay = delay; }
+
+    /// The port of the server of scripts/with-postgres.
+    static int test_server_port();
+
+private:
+    void accept_all();
+    void relay(int client, int server);
+
+    int m_server_port, m_listener, m_port;
+    std::atomic<Cut> m_cut = None;
+    std::atomic<bool> m_has_cut = false, m_stop = false;
+    std::atomic<int> m_round_trips = 0;
+    std::atomic<std::chrono::milliseconds> m_delay{std::chrono::milliseconds(0)};
+    std::thread m_acceptor;
+    std::vector<std::thread> m_threads; ///< One for each connection.
+};
+
+} // namespace remicon
