@@ -17,6 +17,18 @@ void add_in_strip(const QString& code, const QString& name) {
     type(code + "\n" + name + "\n\n");
 }
 
+/// Writes into a column of the row just added, in manage mode; then, back in select mode, picks the row above it.
+void edit_and_pick_above(QWidget& form, int column, const QString& text) {
+    press(Qt::Key_F2);
+    for (int each = 0; each < column; ++each)
+        press(Qt::Key_Right);
+    type(text + "\n");
+    save_picture(&form, "codes/" + form.objectName());
+    press(Qt::Key_F2);
+    press(Qt::Key_Up);
+    type("\n");
+}
+
 QStringList stored(Database& database, const ServerTable& table, const Fields& fields) {
     return lines_of(database.fetch(table, "1 = 1 ORDER BY " + fields.front().name()), fields);
 }
@@ -40,14 +52,7 @@ TEST(NewPlant, ItsCodeTablesAreFilledByKeysAsTheGuideSays) {
         press(Qt::Key_Tab); // From the name search box to the list.
         add_in_strip("1", "(주)한울종합건설");
         add_in_strip("2", "새솔시청 도로과");
-        press(Qt::Key_F2);
-        press(Qt::Key_Right);
-        press(Qt::Key_Right);
-        type("031-555-0201\n");
-        save_picture(&customers, "codes/ger");
-        press(Qt::Key_F2);
-        press(Qt::Key_Up);
-        type("\n");
+        edit_and_pick_above(customers, 2, "031-555-0201");
     });
     type("\n");
     EXPECT_EQ(focused(), "text20");
@@ -63,19 +68,19 @@ TEST(NewPlant, ItsCodeTablesAreFilledByKeysAsTheGuideSays) {
     type("\n");
     EXPECT_EQ(focused(), "text21");
     type("\n\n"); // Past the site's name and the order number.
-    dialogs.form("gol", [](QWidget& aggregates) {
-        add_in_strip("", "부순자갈 25mm");
-        save_picture(&aggregates, "codes/gol");
-        type("\n");
-    });
-    type("\n");
+    // A material's form opens from its box of the plan panel, proposes the first code, and the new row is picked.
+    const auto add_material = [&](const QString& name, const QString& row, const std::function<void()>& open) {
+        dialogs.form(name, [=](QWidget& opened) {
+            add_in_strip("", row);
+            save_picture(&opened, "codes/" + name);
+            type("\n");
+        });
+        open();
+    };
+    const auto enter = [] { type("\n"); };
+    add_material("gol", "부순자갈 25mm", enter);
     EXPECT_EQ(focused(), "text23");
-    dialogs.form("siment", [](QWidget& cements) {
-        add_in_strip("", "보통 포틀랜드");
-        save_picture(&cements, "codes/siment");
-        type("\n");
-    });
-    type("\n");
+    add_material("siment", "보통 포틀랜드", enter);
     EXPECT_EQ(focused(), "text24");
     dialogs.form("bhap", [](QWidget& mixes) {
         add_in_strip("1", "25-024-15");
@@ -91,12 +96,7 @@ TEST(NewPlant, ItsCodeTablesAreFilledByKeysAsTheGuideSays) {
     });
     type("\n");
     EXPECT_EQ(focused(), "text26"); // Past the admixture box, which is not on the Tab key's way.
-    dialogs.form("honhwa", [](QWidget& admixtures) {
-        add_in_strip("", "표준형");
-        save_picture(&admixtures, "codes/honhwa");
-        type("\n");
-    });
-    click(find(form, "txtHonhwa"), Click::Double);
+    add_material("honhwa", "표준형", [form] { click(find(form, "txtHonhwa"), Click::Double); });
     type("\n120\n\n10\n\n\n\n\n\n\n\n");
     ASSERT_EQ(focused(), "command2");
     dialogs.yes("예정 등록 합니까?").no("예정 작업을 계속합니까?");
@@ -108,14 +108,7 @@ TEST(NewPlant, ItsCodeTablesAreFilledByKeysAsTheGuideSays) {
     dialogs.form("car", [](QWidget& vehicles) {
         add_in_strip("1201", "강대호");
         add_in_strip("8422", "이만복");
-        press(Qt::Key_F2);
-        for (int column = 0; column < 4; ++column)
-            press(Qt::Key_Right);
-        type("Y\n");
-        save_picture(&vehicles, "codes/car");
-        press(Qt::Key_F2);
-        press(Qt::Key_Up);
-        type("\n");
+        edit_and_pick_above(vehicles, 4, "Y");
     });
     type("\n");
     EXPECT_EQ((L{shown(form, "Text22"), shown(form, "Text35"), focused()}), (L{"1201", "강대호", "Text23"}));
