@@ -1,5 +1,6 @@
 #include "support/testing.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 namespace remicon {
@@ -37,8 +38,9 @@ QString program_path(const QString& name) {
 
 QString screens_path(const QString& name) {
     const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../screens");
-    QDir().mkpath(folder);
-    return folder + u'/' + name;
+    const QString path = folder + u'/' + name;
+    QDir().mkpath(QFileInfo(path).path()); // A name may hold a folder: "codes/ger".
+    return path;
 }
 
 } // namespace remicon

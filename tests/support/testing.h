@@ -47,7 +47,7 @@ QString line_of(const Row& row, const Fields& fields);
 QString output_of(const QString& program, const QStringList& arguments);
 /// build/bin/NAME
 QString program_path(const QString& name);
-/// build/screens/NAME, where pictures of screens and printed pages are left.
+/// build/screens/NAME, where pictures of screens and printed pages are left. NAME may begin with a folder.
 QString screens_path(const QString& name);
 
 } // namespace remicon
