@@ -109,10 +109,14 @@ void Dispatch::load_done_unissued(Unit& unit, OrderId order) {
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     if (slot[ch_ip::s_lube].is_zero() && (unit.number == 1 || slot[ch_ip::mollube].is_zero()))
         return; // The issue would have made no ticket either.
+    // The console's only entry row is unit 1's, whose ticket then needs its unit put right.
     if (slot[ch_ip::cono] == 0)
-        return m_outcomes.tell_missing(unit, slot, "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다",
-                                       "배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다. "
-                                       "같은 예정, 같은 차로 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
+        return m_outcomes.tell_missing(
+            unit, slot, "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다",
+            QString("배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다. 같은 예정, 같은 차로 "
+                    "인쇄 %1㎥, 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
+                    .arg(slot[ch_ip::s_lube].text(2)) +
+                (unit.number == 1 ? "" : " 그 송장은 1호기로 나오니, 전체송장에서 골라 호기수정(F5)으로 고칩니다."));
     // A start that could not ask the server left the ticket's number in the slot.
     if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, slot); }))
         m_notices->post(*error);

@@ -44,11 +44,11 @@ QString other_job(const Station& station, const Row& slot, const IssueResult& re
     if (result.outcome != IssueResult::OtherJob)
         return text;
     const Row& plan = *result.plan;
+    if (Queue::is_same_job(slot, plan)) // The office has changed the plan's mix since the order was queued.
+        return QString("예정의 규격이 바뀌었습니다: %1 → %2") // Short enough for the message line.
+            .arg(slot[ch_ip::type].trimmed(), plan[yejung::BHAP].trimmed());
     const QString named =
         QString("%1 예정 %2번").arg(plan[yejung::DATE].toString("yyyy.MM.dd")).arg(plan[yejung::CODE]);
-    if (Queue::is_same_job(slot, plan)) // The office has changed the plan's mix since the order was queued.
-        return named + QString("의 규격이 바뀌었습니다: 지시한 규격 %1, 지금 예정의 규격 %2")
-                           .arg(slot[ch_ip::type].trimmed(), plan[yejung::BHAP].trimmed());
     return text + (text.isEmpty() ? "" : ", ") + named + "은 " + (text.isEmpty() ? "지금 다른 작업입니다: " : "") +
            plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
 }
@@ -56,8 +56,10 @@ QString other_job(const Station& station, const Row& slot, const IssueResult& re
 /// How the dispatcher issues the ticket of a load that got none.
 QString ticket_by_hand(const Row& slot, const IssueResult& result) {
     if (result.outcome == IssueResult::OtherJob && Queue::is_same_job(slot, *result.plan))
-        return QString("이 차는 %1(으)로 생산되었습니다. 그 규격의 예정을 고르거나 사무실에 넣어 달라고 한 뒤, "
-                       "그 예정으로 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
+        // Another customer's plan of that mix would ticket the load to the wrong site.
+        return QString("이 차는 지시한 규격 %1(으)로 생산되었습니다. 같은 거래처, 같은 현장에 그 규격의 예정이 "
+                       "있으면 그 예정을, 없으면 사무실에 넣어 달라고 한 뒤(예정작업을 체크했다가 풀면 보입니다) "
+                       "그 예정을 골라 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
             .arg(slot[ch_ip::type].trimmed());
     return {};
 }

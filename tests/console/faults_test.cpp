@@ -141,7 +141,8 @@ TEST_P(KilledWithUnit2sGreetingOpen, TheLoadThatLeavesWithoutItsTicketIsNamed) {
     dialogs.ok(
         "2호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n"
         "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다.\n\n배치 시작 보고를 받지 못했거나 송장을 발행하는 "
-        "중에 프로그램이 꺼졌습니다. 같은 예정, 같은 차로 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
+        "중에 프로그램이 꺼졌습니다. 같은 예정, 같은 차로 인쇄 6.00㎥, 생산량 0으로 다시 입력하면 송장만 "
+        "발행됩니다. 그 송장은 1호기로 나오니, 전체송장에서 골라 호기수정(F5)으로 고칩니다.");
     second.report("E");
     second.report("N");
     EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
@@ -162,6 +163,14 @@ TEST_P(KilledWithUnit2sGreetingOpen, TheLoadThatLeavesWithoutItsTicketIsNamed) {
     dialogs.ok("여기는 2호기 인데...");
     second.report("BEN");
     EXPECT_EQ(tickets(), (L{"1|1|1234|6.00", "2|1|5678|6.00"}));
+    dialogs.form("sujung", [&](QWidget& screen) {
+        click_cell(find<Grid>(&screen, "Grid1"), 0, 0);
+        dialogs.yes("호기 수정 하시겠습니까?");
+        press(Qt::Key_F5);
+        click(find(&screen, "Command1"));
+    });
+    click(find(form(), "Command7"));
+    EXPECT_EQ(tickets({songjang::CONO, songjang::CNO, songjang::BNO}), (L{"1|1234|2", "2|5678|2"}));
     EXPECT_EQ(queued(2), L{});
     EXPECT_EQ(day_log(plant).count(to_codepage(u"송장 없음")), 1) << "the next load is not named";
 }

@@ -186,10 +186,10 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
 
     const auto expect_notice = [&](const QString& truck) {
         desk.dialogs.ok("1호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 " + truck +
-                        ", 6.00㎥\n한울건설 / SITE A\n\n2026.03.05 예정 1번의 규격이 바뀌었습니다: 지시한 규격 "
-                        "25-024-15, 지금 예정의 규격 25-021-12.\n\n이 차는 25-024-15(으)로 생산되었습니다. 그 규격의 "
-                        "예정을 고르거나 사무실에 넣어 달라고 한 뒤, 그 예정으로 생산량 0으로 다시 입력하면 송장만 "
-                        "발행됩니다.");
+                        ", 6.00㎥\n한울건설 / SITE A\n\n예정의 규격이 바뀌었습니다: 25-024-15 → 25-021-12.\n\n"
+                        "이 차는 지시한 규격 25-024-15(으)로 생산되었습니다. 같은 거래처, 같은 현장에 그 규격의 예정이 "
+                        "있으면 그 예정을, 없으면 사무실에 넣어 달라고 한 뒤(예정작업을 체크했다가 풀면 보입니다) "
+                        "그 예정을 골라 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
     };
     for (const char* truck : {"1234", "5678"}) { // Each queued load is told as it is batched.
         SCOPED_TRACE(truck);
@@ -200,12 +200,37 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
         EXPECT_EQ(desk.plan_totals(1), "0|0.00|30.00");
         EXPECT_THAT(day_log(desk.plant),
                     Says(to_codepage("송장 없음: 예정 " + QString("1번, 차량 ") + truck +
-                                     ", 6.00㎥ - 2026.03.05 예정 1번의 규격이 바뀌었습니다: 지시한 규격 25-024-15, "
-                                     "지금 예정의 규격 25-021-12")));
+                                     ", 6.00㎥ - 예정의 규격이 바뀌었습니다: 25-024-15 → 25-021-12")));
     }
     EXPECT_EQ(desk.queued(), L{});
     EXPECT_EQ(shown_rows(desk.plans(), {PlanGrid::No, PlanGrid::Mix}).first(), "1|25-021-12")
         << "the grid has read the plan again";
+    save_picture(desk.form(), "zarvo_mix_changed");
+
+    // Done as the notice says: the office puts in a plan of that customer and site with the mix that was batched, and
+    // the dispatcher, once the grid shows it, tickets the truck from it with no production.
+    {
+        Running<> office(desk.plant, Role::Status);
+        Row entered(yejung::table().structure);
+        entered.set(yejung::SCODE, "100001").set(yejung::SAHO, "한울건설").set(yejung::HCODE, "0001");
+        entered.set(yejung::HYUN, "SITE A")
+            .set(yejung::BCODE, "1001")
+            .set(yejung::BHAP, "25-024-15")
+            .set(yejung::YE, 6);
+        EXPECT_EQ(store_new_plan(office.station(), entered).value()[yejung::CODE], 4);
+    }
+    desk.form()->window()->activateWindow();
+    click(find(desk.form(), "Check4"));
+    click(find(desk.form(), "Check4"));
+    const int plan_4 = shown_rows(desk.plans(), {PlanGrid::No}).indexOf("4");
+    ASSERT_GE(plan_4, 0);
+    click_cell(desk.plans(), plan_4, PlanGrid::No);
+    press(Qt::Key_F5);
+    type_into(desk.form(), "Text21", "0\n34\n");
+    desk.dialogs.yes("1번 판넬로");
+    type_into(desk.form(), "Text23", "\n");
+    EXPECT_TRUE(desk.dialogs.all_seen());
+    EXPECT_EQ(desk.tickets({CONO, CODE, CNO, SAHO, HYUN, BHAP, LUBE}), L{"1|4|1234|한울건설|SITE A|25-024-15|6.00"});
 
     // A load queued now carries the new mix, also where the panel is sent another code on purpose.
     desk.panel->unread();
@@ -217,7 +242,7 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
     type_into(desk.form(), "Text23", "\n");
     EXPECT_EQ(desk.panel->frame().mid(11, 4), "1001");
     desk.panel->start_load();
-    EXPECT_EQ(desk.tickets({CONO, CNO, BCODE, BHAP}), L{"1|9012|2001|25-021-12"});
+    EXPECT_EQ(desk.tickets({CONO, CNO, BCODE, BHAP}).last(), "2|9012|2001|25-021-12");
 }
 
 class Reports : public testing::Test, public ConsoleDesk {};
