@@ -76,6 +76,10 @@ TEST_P(Server, ATransactionWithARefusedStatementCannotCommit) {
         transact(station->nhnd, [&](Transaction& tx) {
             tx->insert(table(), plan(1));
             failure_of([&] { tx->execute("no statement"); });
+            // PostgreSQL's driver has rolled back, and runs what follows in a transaction of its own.
+            tx->insert(table(), plan(3));
+            failure_of([&] { tx.commit(); });
+            tx->insert(table(), plan(4));
         });
     }));
     plans.append(plan(2));
@@ -155,6 +159,22 @@ TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
     ASSERT_EQ(refusal("출하"), "");
     constexpr Text setting{"setting", 20};
     EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "a}b");
+}
+
+// A data source's own libpq options, for SSL say, stand however its name is spelt; the lock timeout is the stations'.
+TEST_F(Odbc, ASourceKeepsItsOwnLibpqOptions) {
+    const QString attributes = plant.source("shipping").replace(';', '\n').replace("Server=", "Servername=");
+    const QString ini = plant.folder().path("odbc.ini");
+    const QString own = "Pqopt = application_name=plant-console\n";
+    write_file(ini, ("[plain]\n" + attributes + "\n" + own + "[한글]\n" + attributes + "\n" + own).toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    constexpr Text setting{"setting", 20};
+    for (const QString source : {"plain", "DSN=plain", "한글"}) {
+        ASSERT_EQ(refusal(source), "") << source.toStdString();
+        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "plant-console")
+            << source.toStdString();
+        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('lock_timeout')"), "5s") << source.toStdString();
+    }
 }
 
 // Each statement is one round trip, whatever the data source says of savepoints and prepared statements.
