@@ -28,6 +28,27 @@ TEST_P(Server, StoresValuesExactlyAndReadsNullsAsBlank) {
               (QStringList{"2026.03.05|1|O'똠 100%|1234.56|9999999999|  -1:3", "2026.03.05|2||0.00|0|"}));
 }
 
+// PostgreSQL's driver writes the values into the statement itself, quoted as the server reads them then.
+TEST_P(Server, TypedQuotesBackslashesAndStatementsAreStoredAsTheyAre) {
+    const QStringList typed{"O'N\\'); DROP TABLE yejung; --", "\\'", "a\\\\b''c", "펌프카 ? $1 \\x41"};
+    for (const bool conforming : {true, false}) {
+        if (!conforming && GetParam() != Backend::PostgreSQL)
+            break;
+        if (!conforming)
+            station->nhnd.execute("SET standard_conforming_strings = off");
+        plant.shipping.execute("DELETE FROM yejung");
+        plans.requery();
+        for (int code = 1; code <= typed.size(); ++code)
+            plans.append(plan(code).set(SAHO, typed[code - 1]));
+        plans.update(plans.at(0), REMK, typed[1]);
+        QStringList stored;
+        for (const Row& row : plant.shipping.fetch(table(), "1 = 1 ORDER BY CODE"))
+            stored << row[SAHO];
+        EXPECT_EQ(stored, typed) << "standard_conforming_strings " << conforming;
+        EXPECT_EQ(plant.shipping.fetch(table(), "REMK = ?", {typed[1]}).size(), 1u);
+    }
+}
+
 TEST_P(Server, AnUpdateSendsOnlyWhatChanged) {
     plans.append(plan(1));
     plant.shipping.execute("UPDATE yejung SET CH = 6");
