@@ -28,6 +28,27 @@ TEST_P(Server, StoresValuesExactlyAndReadsNullsAsBlank) {
               (QStringList{"2026.03.05|1|O'똠 100%|1234.56|9999999999|  -1:3", "2026.03.05|2||0.00|0|"}));
 }
 
+// PostgreSQL's driver writes the values into the statement itself, quoted as the server reads them then.
+TEST_P(Server, TypedQuotesBackslashesAndStatementsAreStoredAsTheyAre) {
+    const QStringList typed{"O'N\\'); DROP TABLE yejung; --", "\\'", "a\\\\b''c", "펌프카 ? $1 \\x41"};
+    for (const bool conforming : {true, false}) {
+        if (!conforming && GetParam() != Backend::PostgreSQL)
+            break;
+        if (!conforming)
+            station->nhnd.execute("SET standard_conforming_strings = off");
+        plant.shipping.execute("DELETE FROM yejung");
+        plans.requery();
+        for (int code = 1; code <= typed.size(); ++code)
+            plans.append(plan(code).set(SAHO, typed[code - 1]));
+        plans.update(plans.at(0), REMK, typed[1]);
+        QStringList stored;
+        for (const Row& row : plant.shipping.fetch(table(), "1 = 1 ORDER BY CODE"))
+            stored << row[SAHO];
+        EXPECT_EQ(stored, typed) << "standard_conforming_strings " << conforming;
+        EXPECT_EQ(plant.shipping.fetch(table(), "REMK = ?", {typed[1]}).size(), 1u);
+    }
+}
+
 TEST_P(Server, AnUpdateSendsOnlyWhatChanged) {
     plans.append(plan(1));
     plant.shipping.execute("UPDATE yejung SET CH = 6");
@@ -76,6 +97,10 @@ TEST_P(Server, ATransactionWithARefusedStatementCannotCommit) {
         transact(station->nhnd, [&](Transaction& tx) {
             tx->insert(table(), plan(1));
             failure_of([&] { tx->execute("no statement"); });
+            // PostgreSQL's driver has rolled back, and runs what follows in a transaction of its own.
+            tx->insert(table(), plan(3));
+            failure_of([&] { tx.commit(); });
+            tx->insert(table(), plan(4));
         });
     }));
     plans.append(plan(2));
@@ -155,6 +180,22 @@ TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
     ASSERT_EQ(refusal("출하"), "");
     constexpr Text setting{"setting", 20};
     EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "a}b");
+}
+
+// A data source's own libpq options, for SSL say, stand however its name is spelt; the lock timeout is the stations'.
+TEST_F(Odbc, ASourceKeepsItsOwnLibpqOptions) {
+    const QString attributes = plant.source("shipping").replace(';', '\n').replace("Server=", "Servername=");
+    const QString ini = plant.folder().path("odbc.ini");
+    const QString own = "Pqopt = application_name=plant-console\n";
+    write_file(ini, ("[plain]\n" + attributes + "\n" + own + "[한글]\n" + attributes + "\n" + own).toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    constexpr Text setting{"setting", 20};
+    for (const QString source : {"plain", "DSN=plain", "한글"}) {
+        ASSERT_EQ(refusal(source), "") << source.toStdString();
+        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "plant-console")
+            << source.toStdString();
+        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('lock_timeout')"), "5s") << source.toStdString();
+    }
 }
 
 // Each statement is one round trip, whatever the data source says of savepoints and prepared statements.

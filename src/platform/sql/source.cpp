@@ -40,13 +40,16 @@ bool names_postgresql_driver(const QString& text) {
 /// the console waits for. A failed statement rolls back its whole transaction, as the transaction guard does anyway,
 /// instead of each statement being wrapped in a savepoint and released after it. Values are written into the
 /// statement by the driver, quoted as the server reads them, so that no statement is prepared on the server and
-/// deallocated after it. The lock timeout comes with the login, not as a statement of its own.
-QString with_postgresql_options(QString text, bool& locks_time_out) {
+/// deallocated after it. The lock timeout comes with the login, not as a statement of its own, unless the data
+/// source, named in the text or in `name`, has libpq options of its own, which one given here would replace.
+QString with_postgresql_options(QString text, const QString& name, bool& locks_time_out) {
     text = without_attribute(text, "Protocol|A1|UseServerSidePrepare|C8");
     if (!text.endsWith(u';'))
         text += u';';
     text += "Protocol=7.4-1;UseServerSidePrepare=0;";
-    locks_time_out = without_attribute(text, "Pqopt|D5") == text;
+    locks_time_out =
+        without_attribute(text, "Pqopt|D5") == text &&
+        (name.isEmpty() || (odbc::attribute_of(name, "Pqopt").isEmpty() && odbc::attribute_of(name, "D5").isEmpty()));
     if (locks_time_out)
         text += "Pqopt={options='-c lock_timeout=5s'};";
     return text;
@@ -73,8 +76,8 @@ Source::OdbcLogin Source::odbc_login(const QString& password) const {
     const QString name = is_name ? m_text : data_source.match(text).captured(1).trimmed();
     bool locks_time_out = false;
     if (names_postgresql_driver(text) ||
-        (!name.isEmpty() && names_postgresql_driver("Driver=" + odbc::driver_of(name))))
-        text = with_postgresql_options(text, locks_time_out);
+        (!name.isEmpty() && names_postgresql_driver("Driver=" + odbc::attribute_of(name, "Driver"))))
+        text = with_postgresql_options(text, name, locks_time_out);
     if (without_attribute(text, user_names) == text)
         text += "UID=" + braced(m_user) + u';';
     return {as_database_name(text.chopped(1)), braced(password), locks_time_out};

@@ -35,9 +35,9 @@ QString connection_string(const QString& data_source) {
     return attributes.isEmpty() ? "DSN=" + data_source + u';' : attributes;
 }
 
-QString driver_of(const QString& data_source) {
-    QByteArray buffer(1024, '\0');
-    SQLGetPrivateProfileString(data_source.toUtf8().constData(), "Driver", "", buffer.data(), int(buffer.size()) - 2,
+QString attribute_of(const QString& data_source, const char* key) {
+    QByteArray buffer(8192, '\0');
+    SQLGetPrivateProfileString(data_source.toUtf8().constData(), key, "", buffer.data(), int(buffer.size()) - 2,
                                "odbc.ini");
     return QString::fromUtf8(buffer.constData());
 }

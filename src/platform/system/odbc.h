@@ -11,8 +11,9 @@ namespace remicon::odbc {
 /// so such a source's attributes are read through the narrow ones and spelt out.
 QString connection_string(const QString& data_source);
 
-/// The driver that a data source names, as odbc.ini has it; empty when there is no such source.
-QString driver_of(const QString& data_source);
+/// An attribute of a data source, the driver that it names for instance, as odbc.ini has it; empty when there is
+/// no such source or attribute.
+QString attribute_of(const QString& data_source, const char* key);
 
 /// The five-character SQLSTATE of the failure that a statement handle holds.
 QString sql_state(void* statement_handle);
