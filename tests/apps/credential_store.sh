@@ -39,10 +39,12 @@ echo "set-up read the password from the store"
 cd "$root/office"
 "$bin/zezuv" >"$root/zezuv.log" 2>&1 &
 pid=$!
+# The title passes through the trip table's progress on its way, so a second look may miss what the first saw.
+started=
 for _ in {1..150}; do
-    xdotool search --onlyvisible --name '^레미콘 출하(현황 시스템|관리\.)$' >/dev/null 2>&1 && break
+    xdotool search --onlyvisible --name '^레미콘 출하(현황 시스템|관리\.)$' >/dev/null 2>&1 && started=1 && break
     kill -0 "$pid" 2>/dev/null || fail "the office station ended during start-up: $(cat "$root/zezuv.log")"
     sleep 0.1
 done
-xdotool search --onlyvisible --name '^레미콘 출하(현황 시스템|관리\.)$' >/dev/null || fail "the office station did not start"
+[[ -n $started ]] || fail "the office station did not start"
 echo "the office station started on the stored password"
