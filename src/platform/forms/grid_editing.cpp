@@ -68,6 +68,11 @@ bool Grid::commit() {
         return false;
     }
     const std::optional<Value> typed = m_editor->is_edited() ? std::optional(m_editor->value()) : std::nullopt;
+    if (const QString refusal = typed && edited.refusal ? edited.refusal(*typed) : QString(); !refusal.isEmpty()) {
+        tell(this, refusal, "확인", Icon::Warning);
+        m_editor->selectAll(); // To be typed over.
+        return false;
+    }
     drop_edit();
     return !typed || guard(this, [&] {
         const std::optional<Row> row = rows() ? rows()->find_key(m_edited_key) : std::nullopt;
