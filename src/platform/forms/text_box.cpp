@@ -213,22 +213,11 @@ bool TextBox::takes(QString& typed) const {
 bool TextBox::storable() {
     if (!is_edited() || encodable(content()))
         return true;
-    QStringList lacking;
-    qsizetype first = -1;
-    for (qsizetype at = 0; at < content().size(); ++at) {
-        const qsizetype length = content()[at].isHighSurrogate() ? 2 : 1;
-        const QString character = content().mid(at, length);
-        if (!encodable(character)) {
-            first = first < 0 ? at : first;
-            if (!lacking.contains(character))
-                lacking << character;
-        }
-        at += length - 1;
-    }
+    const QStringList lacking = lacking_characters(content());
     tell(this,
          "저장할 수 없는 글자가 있습니다: " + lacking.join(u' ') + "\n\n입력한 글은 그대로 두었으니 고쳐 주십시오.",
          "확인", Icon::Warning);
-    setSelection(int(first), content()[first].isHighSurrogate() ? 2 : 1);
+    setSelection(int(content().indexOf(lacking.front())), int(lacking.front().size()));
     return false;
 }
 
