@@ -8,7 +8,6 @@
 #include "platform/text/dates.h"
 
 #include <QFile>
-#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
@@ -118,7 +117,9 @@ void download_release(Station& station, const Release& release, const decltype(F
         if (error.code() != Error::FileMissing)
             throw;
         throw Error(Error::FileDamaged,
-                    "서명되지 않은 판입니다: 서버에 서명 파일이 없습니다. (" + signature_address + ")", "업데이트");
+                    "서명되지 않은 판입니다: 서버에 서명 파일이 없습니다.\r" +
+                        QUrl(signature_address).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                    "업데이트");
     }
     // The signature covers the version too, so that an old release cannot be passed off as a newer one.
     if (!signature_holds(release.signed_text(read_file(file.pending_path())), signature, key))
@@ -146,10 +147,14 @@ void start_update_script(Station& station) {
 
 void show_update_note(Station& station) {
     const QString path = station.folder.path("update.dat");
-    // Whatever happens, the note is shown at most once, and the next start is not held up by it.
-    const auto erase = qScopeGuard([&] { QFile::remove(path); });
+    // Erased once read, whatever it is and whatever happens next: the note is shown at most once, also when the
+    // station is ended while it shows, and the next start is not held up by it.
     bool cut = false;
-    const std::optional<QByteArray> bytes = read_start_of_file(path, note_limit, cut);
+    std::optional<QByteArray> bytes;
+    const std::optional<Error> unread = failure_of([&] { bytes = read_start_of_file(path, note_limit, cut); });
+    QFile::remove(path);
+    if (unread)
+        throw *unread;
     if (!bytes)
         return;
     const QString note = utf8_or_codepage(cut ? without_cut_character(*bytes) : *bytes);

@@ -39,7 +39,7 @@ TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
         {[&] { server.files["/setup"] = "forged"; }, "서명이 맞지"},
         {[&] { server.files["/setup.sig"] = ""; }, "서명이 맞지"},
         {[&] { server.files.remove("/setup.sig"); },
-         "서명되지 않은 판입니다: 서버에 서명 파일이 없습니다. (" + server.address("/setup.sig") + ")"},
+         "서명되지 않은 판입니다: 서버에 서명 파일이 없습니다.\n" + server.address("/setup.sig")},
         {[&] { server.files.remove("/setup"); }, "내려받지 못했습니다"},
         // An old release, signed as what it is, passed off as a newer one.
         {[&] { publish("7", "/setup", "old", "1.00"); }, "서명이 맞지"},

@@ -64,7 +64,8 @@ TEST_F(OfficeStart, TheNoteIsReadOnlyFromAFileAndAtMostOnce) {
         SCOPED_TRACE(each.name.toStdString());
         each.make(path);
         if (each.name == "noise")
-            dialogs.ok("\n\n(내용이 길어 앞부분만 보입니다.)\n", [](QMessageBox& box) {
+            dialogs.ok("\n\n(내용이 길어 앞부분만 보입니다.)\n", [&](QMessageBox& box) {
+                EXPECT_FALSE(QFileInfo::exists(path)) << "gone before it shows, so a station ended meanwhile";
                 const QRect screen = box.screen()->availableGeometry();
                 EXPECT_TRUE(screen.contains(box.frameGeometry()))
                     << box.frameGeometry().width() << "x" << box.frameGeometry().height();

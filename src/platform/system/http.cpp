@@ -19,6 +19,8 @@ QByteArray http_get(const QUrl& address, const Fetching& how) {
     QNetworkAccessManager network;
     network.setTransferTimeout(30'000);
     QNetworkReply* reply = network.get(QNetworkRequest(address));
+    // The network thread reads no further ahead than this, so a body that does not end is not pulled in meanwhile.
+    reply->setReadBufferSize(how.receive ? std::min<qint64>(how.most_bytes + 1, 1 << 20) : how.most_bytes + 1);
     QEventLoop waiting;
     QString reason;
     const auto give_up = [&](const char* why) {
