@@ -104,8 +104,8 @@ TEST_F(OfficeStart, AShareWhoseComputerNameHoldsASlashIsRefused) {
     set_ini("drives", "mount_helper",
             script("helper", "echo \"$*\" >> \"$2/calls\"; touch \"$2/raze_mdbf.dbc\" \"$2/raze_kdbf.dbc\""));
     dialogs.ok(
-        "tdbf\\DRIVE 의 공유 폴더 \\\\evil/c$\\자료 (드라이브 K:) 를 연결하지 않았습니다:\n컴퓨터 이름 \"evil/c$\" 에 "
-        "/ 나 \\ 가 있습니다.",
+        "공유 폴더 \\\\evil/c$\\자료 를 드라이브 K: 에 연결하지 않았습니다.\ntdbf\\DRIVE 의 컴퓨터 이름 \"evil/c$\" 에 / "
+        "나 \\ 가 있습니다.",
         [](QMessageBox& box) { EXPECT_EQ(box.icon(), QMessageBox::Warning); });
     EXPECT_EQ(Running<>(plant, Role::Status)->config.sha_d, "H:");
     EXPECT_EQ(QString(read_file(folder.path("share/calls"))), "//main/자료 " + folder.path("share") + "\n");
