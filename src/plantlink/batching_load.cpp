@@ -1,0 +1,37 @@
+#include "plantlink/batching_load.h"
+
+#include "platform/base/error.h"
+
+namespace remicon {
+
+BatchingLoad::BatchingLoad(Station& station, int unit) : m_station(station), m_file(ch_bat::file(unit)) {
+    // Unreadable, it knows of no load: the worst that follows is a question about the load in slot 1.
+    failure_of([&] {
+        if (!station.folder.exists(m_file.path))
+            return;
+        LocalTable table(station.path_of(m_file));
+        table.require(m_file.structure);
+        if (table.record_count() == 0)
+            return;
+        const Row stored = table.first();
+        m_batch = stored[ch_bat::batch];
+        m_batches = stored[ch_bat::batches];
+    });
+}
+
+void BatchingLoad::follow(int batch, int batches) {
+    if (batch == 0)
+        batches = 0;
+    if (batch == m_batch && batches == m_batches)
+        return;
+    m_batch = batch;
+    m_batches = batches;
+    const Row row = Row(m_file.structure).set(ch_bat::batch, batch).set(ch_bat::batches, batches);
+    if (!m_station.folder.exists(m_file.path))
+        return LocalTable::create(m_station.path_of(m_file), m_file.structure, {row});
+    LocalTable table(m_station.path_of(m_file));
+    table.require(m_file.structure);
+    table.rewrite({row});
+}
+
+} // namespace remicon
