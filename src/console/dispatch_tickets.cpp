@@ -108,14 +108,15 @@ void Dispatch::ticket_load(Unit& unit, OrderId order, const std::optional<QDateT
 }
 
 void Dispatch::load_done_unissued(Unit& unit, OrderId order) {
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    // No entry row can ticket a mortar alone, so it is offered here, also after an issue that failed.
+    if (unit.number == 2 && slot[ch_ip::s_lube].is_zero() && !slot[ch_ip::mollube].is_zero() && slot[ch_ip::cono] == 0)
+        return offer_mortar_ticket(unit, order);
     if (m_last_started[unit.number - 1] == order) // The issue has said what became of it.
         return;
     // Its first batch was lost on the line, or the console was ended while the issue's greeting was open.
-    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     if (slot[ch_ip::s_lube].is_zero() && (unit.number == 1 || slot[ch_ip::mollube].is_zero()))
-        return;                                                  // The issue would have made no ticket either.
-    if (slot[ch_ip::s_lube].is_zero() && slot[ch_ip::cono] == 0) // No entry row can ticket a mortar alone.
-        return offer_mortar_ticket(unit, order);
+        return; // The issue would have made no ticket either.
     // The console's only entry row is unit 1's, whose ticket then needs its unit put right.
     if (slot[ch_ip::cono] == 0)
         return m_outcomes.tell_missing(

@@ -64,18 +64,43 @@ void Dispatch::offer_mortar_ticket(Unit& unit, OrderId order) {
     const QString heard = hours(unit.heard);
     const QString named = unit.says("송장 발행실패.   확인요. 송장 없음: ") + mortar_of(slot) + " - " + heard + " 생산";
     record(named);
-    const bool wanted = m_station.user.ask(
+    const QString question =
         unit.title() +
-            QString("에서 생산한 몰탈의 송장을 발행하지 못했습니다.\n\n%1\n%2\n\n송장을 발행하기 전에 판넬이 다음 차로 "
-                    "넘어갔습니다. 배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다.\n\n"
-                    "몰탈만 실은 차의 송장은 입력 줄에서 낼 수 없습니다. 예를 누르면 지금 %3 몰탈 %4㎥의 송장을 "
-                    "발행합니다. 출하시각은 판넬이 보고한 %5에 배차 간격을 더해 찍습니다.")
-                .arg(mortar_of(slot), job_of(slot), unit.title(), slot[ch_ip::mollube].text(2), heard),
-        "송장 없음", Icon::Warning);
-    if (!wanted)
-        return record(named + " - 발행 안 함");
-    editlog(m_station, to_codepage(named + " - 송장 발행"));
-    ticket_load(unit, order, unit.heard);
+        QString("에서 생산한 몰탈의 송장을 발행하지 못했습니다.\n\n%1\n%2\n\n송장을 발행하기 전에 판넬이 다음 차로 "
+                "넘어갔습니다. 배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다.\n\n"
+                "몰탈만 실은 차의 송장은 입력 줄에서 낼 수 없습니다. 예를 누르면 지금 %3 몰탈 %4㎥의 송장을 "
+                "발행합니다. 출하시각은 판넬이 보고한 %5에 배차 간격을 더해 찍습니다.")
+            .arg(mortar_of(slot), job_of(slot), unit.title(), slot[ch_ip::mollube].text(2), heard);
+    // The order waits in its slot while the dispatcher puts right what the issue refused, and is asked again.
+    for (QString refused;;) {
+        if (!m_station.user.ask(question + refused, "송장 없음", Icon::Warning))
+            return record(named + " - 발행 안 함");
+        editlog(m_station, to_codepage(named + " - 송장 발행"));
+        const IssueResult result = issue(unit, order, unit.heard);
+        for (const Error& failure : result.failures)
+            m_notices->post(failure);
+        if (result.outcome == IssueResult::MaybeStored) {
+            const Row held = unit.queue.slot(unit.queue.slot_of(order));
+            if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, held); }))
+                m_notices->post(*error);
+            return m_outcomes.tell_unsettled(unit, held);
+        }
+        if (result.outcome != IssueResult::NoPlan && result.outcome != IssueResult::OtherJob &&
+            result.outcome != IssueResult::NotStored)
+            return;
+        const QString why =
+            result.outcome == IssueResult::NoPlan ? QString("%1 예정에 %2번이 없습니다.")
+                                                        .arg(m_station.yydate.toString("yyyy.MM.dd"))
+                                                        .arg(slot[ch_ip::code])
+            : result.outcome == IssueResult::OtherJob
+                ? QString("예정 %1번이 지금은 %2 / %3, %4입니다.")
+                      .arg(slot[ch_ip::code])
+                      .arg((*result.plan)[yejung::SAHO], (*result.plan)[yejung::HYUN], (*result.plan)[yejung::BHAP])
+                : "송장을 저장하지 못했습니다: " +
+                      (result.failures.empty() ? QString() : result.failures.front().message());
+        record(named + " - " + why);
+        refused = "\n\n발행하지 못했습니다. " + why + " 원인을 해결한 뒤 예를 누르면 다시 발행합니다.";
+    }
 }
 
 } // namespace remicon

@@ -13,25 +13,21 @@ BatchingLoad::BatchingLoad(Station& station, int unit) : m_station(station), m_f
         table.require(m_file.structure);
         if (table.record_count() == 0)
             return;
-        const Row stored = table.first();
-        m_batch = stored[ch_bat::batch];
-        m_batches = stored[ch_bat::batches];
+        m_batch = table.first()[ch_bat::batch];
     });
 }
 
-void BatchingLoad::follow(int batch, int batches) {
-    if (batch == 0)
-        batches = 0;
-    if (batch == m_batch && batches == m_batches)
+void BatchingLoad::follow(int batch) {
+    if (std::exchange(m_batch, batch) == batch)
         return;
-    m_batch = batch;
-    m_batches = batches;
-    const Row row = Row(m_file.structure).set(ch_bat::batch, batch).set(ch_bat::batches, batches);
-    if (!m_station.folder.exists(m_file.path))
-        return LocalTable::create(m_station.path_of(m_file), m_file.structure, {row});
-    LocalTable table(m_station.path_of(m_file));
-    table.require(m_file.structure);
-    table.rewrite({row});
+    failure_of([&] {
+        const Row row = Row(m_file.structure).set(ch_bat::batch, batch);
+        if (!m_station.folder.exists(m_file.path))
+            return LocalTable::create(m_station.path_of(m_file), m_file.structure, {row});
+        LocalTable table(m_station.path_of(m_file));
+        table.require(m_file.structure);
+        table.rewrite({row});
+    });
 }
 
 } // namespace remicon

@@ -12,16 +12,16 @@ class BatchingLoad {
 public:
     BatchingLoad(Station& station, int unit);
 
-    /// Whether a report of `batch` of `batches` carries on the load whose first batch was handled.
-    bool continues(int batch, int batches) const { return m_batch > 0 && batches == m_batches && batch >= m_batch; }
-    /// The panel reports `batch` of `batches`, 0 once the load is finished. Throws when the file cannot take it;
-    /// the run goes on knowing it.
-    void follow(int batch, int batches);
+    /// Whether a report of `batch` carries on the load whose first batch was handled.
+    bool continues(int batch) const { return m_batch > 0 && batch >= m_batch; }
+    /// The panel reports `batch`, 0 once the load is finished. A file that cannot take it is not said to be so: the
+    /// queue's own files on the same disk say that, and the run goes on knowing it.
+    void follow(int batch);
 
 private:
     Station& m_station;
     LocalFile m_file;
-    int m_batch = 0, m_batches = 0;
+    int m_batch = 0;
 };
 
 } // namespace remicon

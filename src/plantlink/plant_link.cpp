@@ -166,7 +166,7 @@ void PlantLink::bp_comm1(const QByteArray& report) {
         return;
     const QByteArray batch = report.mid(11, 2), batches = report.mid(13, 2);
     const bool weighing = report[15] == '1', finished = report[15] == '2';
-    const int number = leading_number(QString::fromLatin1(batch)), of = leading_number(QString::fromLatin1(batches));
+    const int number = leading_number(QString::fromLatin1(batch));
 
     if (weighing && (batch == "01" || batch != batches)) {
         m_first.batch_count = number;
@@ -175,34 +175,30 @@ void PlantLink::bp_comm1(const QByteArray& report) {
             m_first.heard = m_station.clock.now();
             start_load(m_first);
             next_load(m_first);
-            follow_load(1, of, false);
+            follow_load(1, false);
         }
     } else if (finished && batch == batches) {
         m_first.batch_count = 0;
         show("다음차 생산가능!");
     }
     if ((weighing && number >= 2) || finished) {
-        follow_load(number, of, finished);
+        follow_load(number, finished);
         if (finished)
             m_first.heard = {};
     }
 }
 
-void PlantLink::follow_load(int batch, int batches, bool finished) {
+void PlantLink::follow_load(int batch, bool finished) {
     // A later batch or the end of a load whose first batch never came. Slot 1 may be that load, whose report was lost
     // on the line or came while the console was down, or the panel may batch a load not sent from here, whose slot 1
     // waits for its own first batch. Only the dispatcher knows which.
-    if ((batch != 1 || finished) && !m_batching.continues(batch, batches)) {
+    if ((batch != 1 || finished) && !m_batching.continues(batch)) {
         m_first.heard = m_station.clock.now();
         if (const Row& first = m_first.queue.slot(1); !Queue::is_free(first) && !Queue::is_issued(first))
             if (m_host.first_batch_missed(m_first, m_first.queue.id_at(1), finished ? 0 : batch))
                 next_load(m_first);
     }
-    // Whatever the answer, the later reports of this load ask nothing more.
-    const std::optional<Error> unsaved = failure_of([&] { m_batching.follow(finished ? 0 : batch, batches); });
-    if (unsaved && m_batching_saved) // Once: a full disk fails every write.
-        m_host.notify(*unsaved);
-    m_batching_saved = !unsaved;
+    m_batching.follow(finished ? 0 : batch); // Whatever the answer, the load's later reports ask nothing more.
 }
 
 void PlantLink::bp_comm2(const QByteArray& report) {

@@ -103,8 +103,8 @@ private:
     void bp_comm1(const QByteArray& report);
     void bp_comm2(const QByteArray& report);
     void start_load(Unit& unit);
-    /// Unit 1's report of `batch` of `batches`, or of the end, as far as the first batch of its load goes.
-    void follow_load(int batch, int batches, bool finished);
+    /// Unit 1's report of `batch`, or of the end, as far as the first batch of its load goes.
+    void follow_load(int batch, bool finished);
     void show(const QString& text);
 
     Station& m_station;
@@ -113,7 +113,6 @@ private:
     int m_selected = 1;
     std::array<Inbox, 2> m_inboxes;
     BatchingLoad m_batching; ///< Unit 1's; unit 2 keeps its order queued until the load is done.
-    bool m_batching_saved = true;
 };
 
 } // namespace remicon

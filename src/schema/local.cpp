@@ -18,7 +18,7 @@ LocalFile ch_ip::held(int unit) {
 }
 
 LocalFile ch_bat::file(int unit) {
-    return {QString("madbf\\ch_bat%1.dbf").arg(unit), {batch, batches}};
+    return {QString("madbf\\ch_bat%1.dbf").arg(unit), {batch}};
 }
 
 LocalFile hoching::file() {

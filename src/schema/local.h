@@ -58,8 +58,7 @@ LocalFile held(int unit);
 
 /// The load that a unit's panel is batching, as far as its reports have told: one record, or no file before the first.
 namespace ch_bat {
-inline constexpr Number batch{"batch", 2};     ///< The last batch reported of a load whose first batch came; 0 between.
-inline constexpr Number batches{"batches", 2}; ///< The batches of that load.
+inline constexpr Number batch{"batch", 2}; ///< The last batch reported of a load whose first batch came; 0 between.
 LocalFile file(int unit);
 } // namespace ch_bat
 

@@ -97,34 +97,47 @@ TEST_P(MissedReports, AConsoleStartedInTheMiddleOfATicketedLoadTicketsNobodyEarl
     EXPECT_EQ(queued(), L{});
 }
 
-TEST_P(MissedReports, Unit2sMortarFinishedWithoutItsTicketIsTicketedOnUnit2AsTheNoticeSays) {
-    TestPanel second{plant, 2};
-    start();
-    Queue& queue = form()->dispatch().unit(2).queue;
-    queue.add(queue.blank()
-                  .set(ch_ip::code, 1)
-                  .set(ch_ip::saho, "한울건설")
-                  .set(ch_ip::hyun, "SITE A")
-                  .set(ch_ip::bcode, "1001")
-                  .set(ch_ip::type, "25-024-15")
-                  .set(ch_ip::cno, "1234")
-                  .set(ch_ip::name, "김기사")
-                  .set(ch_ip::bno, "2")
-                  .set(ch_ip::moltal, "1")
-                  .set(ch_ip::m_bcode, "9003")
-                  .set(ch_ip::m_bhap, "  -1:3")
-                  .set(ch_ip::mollube, 1_m3));
-    ASSERT_EQ(queued(2), (L{"1234", "m"}));
+/// Unit 2's order of mortar alone for truck 1234, whose first batch went while the console was away.
+class MortarAlone : public MissedReports {
+protected:
+    MortarAlone() { start(); }
 
-    // Its first batch went while the console was away; the panel goes on with "E" and, later, "N".
+    void queue_mortar() {
+        Queue& queue = form()->dispatch().unit(2).queue;
+        queue.add(queue.blank()
+                      .set(ch_ip::code, 1)
+                      .set(ch_ip::saho, "한울건설")
+                      .set(ch_ip::hyun, "SITE A")
+                      .set(ch_ip::bcode, "1001")
+                      .set(ch_ip::type, "25-024-15")
+                      .set(ch_ip::cno, "1234")
+                      .set(ch_ip::name, "김기사")
+                      .set(ch_ip::bno, "2")
+                      .set(ch_ip::moltal, "1")
+                      .set(ch_ip::m_bcode, "9003")
+                      .set(ch_ip::m_bhap, "  -1:3")
+                      .set(ch_ip::mollube, 1_m3));
+        ASSERT_EQ(queued(2), (L{"1234", "m"}));
+    }
+
+    TestPanel second{plant, 2};
+    static constexpr char notice[] = "2호기에서 생산한 몰탈의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 몰탈 "
+                                     "1.00㎥ (배합 9003 -1:3)\n한울건설 / SITE A\n\n";
+    static constexpr char route[] = "몰탈만 실은 차의 송장은 입력 줄에서 낼 수 없습니다. 예를 누르면 지금 2호기 몰탈 "
+                                    "1.00㎥의 송장을 발행합니다. 출하시각은 판넬이 보고한 09:30에 배차 간격을 더해 "
+                                    "찍습니다.";
+};
+ON_BOTH_DATABASES(MortarAlone);
+
+TEST_P(MortarAlone, FinishedWithoutItsTicketItIsTicketedOnUnit2AsTheNoticeSays) {
+    queue_mortar();
     second.report("E");
     plant.clock.time = plant.clock.time.addSecs(180);
-    dialogs
-        .yes(
-            "2호기에서 생산한 몰탈의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 몰탈 1.00㎥ (배합 9003 -1:3)\n"
-            "한울건설 / SITE A\n\n",
-            [&](QMessageBox&) { plant.clock.time = plant.clock.time.addSecs(300); })
-        .ok("여기는 2호기 인데...");
+    dialogs.yes(QString(notice) + "송장을 발행하기 전에", [&](QMessageBox& box) {
+        EXPECT_THAT(box.text(), Says(route));
+        plant.clock.time = plant.clock.time.addSecs(300);
+    });
+    dialogs.ok("여기는 2호기 인데...");
     second.report("N");
     EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
     EXPECT_EQ(tickets({CONO, CNO, LUBE, MOLLUBE, M_BCODE, M_BHAP, BNO, TIME}),
@@ -139,6 +152,20 @@ TEST_P(MissedReports, Unit2sMortarFinishedWithoutItsTicketIsTicketedOnUnit2AsThe
     second.report("BEN");
     EXPECT_EQ(queued(2), L{});
     EXPECT_EQ(tickets().size(), 1);
+}
+
+TEST_P(MortarAlone, WhosePlanIsGoneItWaitsUntilThePlanIsBack) {
+    queue_mortar();
+    const Rows plan = plant.shipping.fetch(yejung::table(), "CODE = 1");
+    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 1");
+    dialogs.yes(notice).ok("여기는 2호기 인데...");
+    dialogs.yes("발행하지 못했습니다. 2026.03.05 예정에 1번이 없습니다. 원인을 해결한 뒤 예를 누르면 다시 발행합니다.",
+                [&](QMessageBox&) { plant.shipping.insert(yejung::table(), plan.front()); });
+    dialogs.ok("여기는 2호기 인데...");
+    second.report("EN");
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    EXPECT_EQ(tickets({CONO, CNO, MOLLUBE, BNO}), L{"1|1234|1.00|2"});
+    EXPECT_EQ(queued(2), L{"m"});
 }
 
 } // namespace
