@@ -44,7 +44,7 @@ bool Dispatch::first_batch_missed(Unit& unit, OrderId order, int batch) {
         unit.says("첫 배치 보고 없음: 대기 1번 ") + concrete_of(slot) + " - " + heard + " " + report + " 보고";
     record(named);
     const bool batched = m_station.user.ask(
-        QString("%1 판넬이 %2에 %3 보고를 보냈으나, 그 차의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: %4\n%5\n\n"
+        QString("%1 판넬이 %2에 %3 보고를 보냈으나, 그 생산의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: %4\n%5\n\n"
                 "판넬이 생산하는 차가 이 차이면 예: 지금 송장을 발행하고 대기열에서 뺍니다. 출하시각은 보고를 받은 "
                 "%2에 배차 간격을 더해 찍습니다.\n\n판넬이 여기서 보내지 않은 차를 생산하고 있으면 아니오: 대기 1번을 "
                 "그대로 두고, 그 송장은 이 차의 첫 배치 때 나옵니다.")

@@ -23,7 +23,7 @@ protected:
     /// The question about 7731, asked at 09:30 for this report; the dispatcher takes five minutes to answer.
     void expect_question(const QString& report, QMessageBox::StandardButton answer) {
         dialogs.box("1호기 판넬이 09:30에 " + report +
-                        " 보고를 보냈으나, 그 차의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: 예정 1번, 차량 7731, "
+                        " 보고를 보냈으나, 그 생산의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: 예정 1번, 차량 7731, "
                         "6.00㎥\n한울건설 / SITE A\n\n판넬이 생산하는 차가 이 차이면 예: 지금 송장을 발행하고 "
                         "대기열에서 뺍니다. 출하시각은 보고를 받은 09:30에 배차 간격을 더해 찍습니다.",
                     answer, [&](QMessageBox&) { plant.clock.time = plant.clock.time.addSecs(300); });
@@ -90,7 +90,7 @@ TEST_P(MissedReports, AConsoleStartedInTheMiddleOfATicketedLoadTicketsNobodyEarl
 
     // Between loads, and 5208's first batch comes while the console is away.
     start();
-    dialogs.yes("2배치 보고를 보냈으나, 그 차의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: 예정 1번, 차량 5208");
+    dialogs.yes("2배치 보고를 보냈으나, 그 생산의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: 예정 1번, 차량 5208");
     batch(2, 3);
     EXPECT_TRUE(dialogs.all_seen());
     EXPECT_EQ(tickets({CONO, CNO}), (L{"1|7731", "2|5208"}));
@@ -135,6 +135,7 @@ TEST_P(MortarAlone, FinishedWithoutItsTicketItIsTicketedOnUnit2AsTheNoticeSays) 
     plant.clock.time = plant.clock.time.addSecs(180);
     dialogs.yes(QString(notice) + "송장을 발행하기 전에", [&](QMessageBox& box) {
         EXPECT_THAT(box.text(), Says(route));
+        save_picture(&box, "zarvo_mortar_notice");
         plant.clock.time = plant.clock.time.addSecs(300);
     });
     dialogs.ok("여기는 2호기 인데...");
