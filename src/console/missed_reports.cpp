@@ -16,7 +16,16 @@ QString job_of(const Row& slot) {
     return slot[ch_ip::saho] + " / " + slot[ch_ip::hyun];
 }
 
+/// A mortar slot of unit 1 has no truck and no ticket: the mortar goes in the order's truck, on its ticket.
+bool is_mortar_slot(const Row& slot) {
+    return slot[ch_ip::s_lube].is_zero() && slot[ch_ip::cno].isEmpty();
+}
+
 QString concrete_of(const Row& slot) {
+    if (is_mortar_slot(slot))
+        return QString("예정 %1번, 몰탈 %2㎥ (배합 %3 %4)")
+            .arg(slot[ch_ip::code])
+            .arg(slot[ch_ip::lube].text(2), slot[ch_ip::bcode].trimmed(), slot[ch_ip::type].trimmed());
     return QString("예정 %1번, 차량 %2, %3㎥")
         .arg(slot[ch_ip::code])
         .arg(slot[ch_ip::cno], slot[ch_ip::s_lube].text(2));
@@ -45,10 +54,15 @@ bool Dispatch::first_batch_missed(Unit& unit, OrderId order, int batch) {
     record(named);
     const bool batched = m_station.user.ask(
         QString("%1 판넬이 %2에 %3 보고를 보냈으나, 그 생산의 첫 배치 보고는 받지 못했습니다.\n\n대기 1번: %4\n%5\n\n"
-                "판넬이 생산하는 차가 이 차이면 예: 지금 송장을 발행하고 대기열에서 뺍니다. 출하시각은 보고를 받은 "
-                "%2에 배차 간격을 더해 찍습니다.\n\n판넬이 여기서 보내지 않은 차를 생산하고 있으면 아니오: 대기 1번을 "
-                "그대로 두고, 그 송장은 이 차의 첫 배치 때 나옵니다.")
-            .arg(unit.title(), heard, report, concrete_of(slot), job_of(slot)),
+                "%6\n\n판넬이 여기서 보내지 않은 차를 생산하고 있으면 아니오: 대기 1번을 그대로 둡니다.%7")
+            .arg(unit.title(), heard, report, concrete_of(slot), job_of(slot),
+                 is_mortar_slot(slot)
+                     ? QString("판넬이 생산하는 것이 이 몰탈이면 예: 대기열에서 뺍니다. 몰탈은 앞 차의 "
+                               "송장에 실려 있습니다.")
+                     : "판넬이 생산하는 차가 이 차이면 예: 지금 송장을 발행하고 대기열에서 뺍니다. "
+                       "출하시각은 보고를 받은 " +
+                           heard + "에 배차 간격을 더해 찍습니다.",
+                 is_mortar_slot(slot) ? "" : " 그 송장은 이 차의 첫 배치 때 나옵니다."),
         "첫 배치 보고 없음", Icon::Warning);
     if (!batched) {
         record(named + " - 대기 1번 그대로 둠");

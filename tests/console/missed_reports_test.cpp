@@ -76,6 +76,37 @@ TEST_P(MissedReports, ALoadNotSentFromHereLeavesTheQueueForItsOwnFirstBatch) {
     EXPECT_EQ(tickets({CONO, CNO}), (L{"1|7731", "2|5208"}));
 }
 
+TEST_P(MissedReports, AMortarWhoseFirstBatchWasLostLeavesWithoutTakingTheNextTrucksTicket) {
+    start();
+    Queue& queue = form()->dispatch().unit(1).queue;
+    for (const auto& [truck, mortar] : {std::pair{"7731", 0.5_m3}, std::pair{"5208", Decimal()}})
+        queue.add(queue.blank()
+                      .set(ch_ip::code, 1)
+                      .set(ch_ip::saho, "한울건설")
+                      .set(ch_ip::hyun, "SITE A")
+                      .set(ch_ip::bcode, "1001")
+                      .set(ch_ip::type, "25-024-15")
+                      .set(ch_ip::cno, truck)
+                      .set(ch_ip::bno, "1")
+                      .set(ch_ip::lube, 6_m3 - mortar)
+                      .set(ch_ip::s_lube, 6_m3)
+                      .set(ch_ip::moltal, "1")
+                      .set(ch_ip::m_bcode, "9005")
+                      .set(ch_ip::m_bhap, "  -1:5")
+                      .set(ch_ip::mollube, mortar));
+    ASSERT_EQ(queued(), (L{"7731", "m", "5208"}));
+    batch(1, 2);
+    batch(2, 2, '2');
+    dialogs.yes(
+        "대기 1번: 예정 1번, 몰탈 0.50㎥ (배합 9005 -1:5)\n한울건설 / SITE A\n\n판넬이 생산하는 것이 이 몰탈이면 "
+        "예: 대기열에서 뺍니다.");
+    batch(1, 1, '2'); // The mortar, in one batch.
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(queued(), L{"5208"});
+    batch(1, 2);
+    EXPECT_EQ(tickets({CONO, CNO, MOLLUBE}), (L{"1|7731|0.50", "2|5208|0.00"}));
+}
+
 // The console knows from its files, not from its memory, whether the load being batched had its first batch.
 TEST_P(MissedReports, AConsoleStartedInTheMiddleOfATicketedLoadTicketsNobodyEarly) {
     start_with_two_loads();
