@@ -1,6 +1,8 @@
 #include "console_desk.h"
 #include "platform/text/codepage.h"
 
+#include <QTest>
+
 namespace remicon {
 namespace {
 
@@ -55,6 +57,23 @@ TEST_P(MissedReports, ALoadWhoseFirstBatchWasLostIsTicketedWhenTheDispatcherSays
     EXPECT_EQ(tickets({CONO, CNO}), (L{"1|7731", "2|5208"}));
     EXPECT_EQ(queued(), L{});
     EXPECT_EQ(plan_totals(1), "2|12.00|18.00");
+}
+
+// The panel goes on while the question is open; its next first batch waits for the answer.
+TEST_P(MissedReports, TheNextFirstBatchWaitsForTheAnswer) {
+    start_with_two_loads();
+    dialogs.yes("대기 1번: 예정 1번, 차량 7731", [&](QMessageBox&) {
+        for (const QByteArray& report : {TestPanel::status(3, 3, '2'), TestPanel::status(1, 3, '1')}) {
+            panel->send(report, 0);
+            QTest::qWait(150);
+        }
+        EXPECT_EQ(tickets(), L{});
+    });
+    batch(2, 3);
+    EXPECT_TRUE(wait_until([&] { return tickets().size() == 2; }));
+    EXPECT_EQ(tickets({CONO, CNO}), (L{"1|7731", "2|5208"}));
+    EXPECT_EQ(queued(), L{});
+    EXPECT_FALSE(panel->unread().contains("5208")) << "the panel, batching 5208 already, is not handed it again";
 }
 
 TEST_P(MissedReports, ALoadNotSentFromHereLeavesTheQueueForItsOwnFirstBatch) {
