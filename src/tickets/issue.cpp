@@ -158,7 +158,7 @@ private:
             const Fields own{TIME, CONO, LUBE, NUGE1, NUGE2};
             fill_buffer(m_station, m_unit.number, m_stored->ticket, m_stored->previous_truck,
                         from_plan() + from_slot() + own + (m_unit.number == 2 ? Fields{CHKMAN} : Fields{}));
-            print_ticket(m_station, m_unit.number, PrintRoute::Automatic);
+            m_result.print_waiting = print_ticket(m_station, m_unit.number, PrintRoute::Automatic);
         });
     }
 
