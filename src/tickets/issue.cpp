@@ -1,6 +1,7 @@
 #include "tickets/issue.h"
 
 #include "frame/server_programs.h"
+#include "frame/unprinted_tickets.h"
 #include "platform/text/dates.h"
 #include "tickets/printing.h"
 #include "tickets/ticket_store.h"
@@ -199,6 +200,8 @@ IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std:
     return Issue(station, unit, order, say).run();
 }
 
+constexpr char ended_while_issuing[] = "송장을 발행하는 중에 프로그램이 꺼졌거나 서버의 답을 받지 못했습니다.";
+
 Settled settle_interrupted_issues(Station& station, Unit& unit) {
     Settled settled;
     const LocalFile file = ch_ip::held(unit.number);
@@ -225,8 +228,10 @@ Settled settle_interrupted_issues(Station& station, Unit& unit) {
             unit.queue.mark_issued(id);
         else
             unit.queue.update(id, [](Row& row) { row.set(ch_ip::cono, 0); });
-        if (was_stored)
+        if (was_stored) {
             settled.unprinted.push_back(slot[ch_ip::cono]);
+            ticket_unprinted(station, slot[ch_ip::s_date], slot[ch_ip::cono], ended_while_issuing);
+        }
     }
 
     if (!held || held->size() == 0)
@@ -235,6 +240,9 @@ Settled settle_interrupted_issues(Station& station, Unit& unit) {
         std::vector<HeldOrder> told;
         for (const Row& slot : left)
             told.push_back({slot, ticket_of(station, slot).has_value()});
+        for (const auto& [slot, stored] : told)
+            if (stored)
+                ticket_unprinted(station, slot[ch_ip::s_date], slot[ch_ip::cono], ended_while_issuing);
         held->rewrite({}); // Only once all of them are known.
         settled.held = std::move(told);
     });

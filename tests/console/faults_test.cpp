@@ -316,6 +316,8 @@ TEST_F(CutCommit, HoldsAnOrderIssuedAtOnceOutOfThePanelsQueue) {
     panel->start_load();
     EXPECT_EQ(tickets({CNO}), (L{"1234", "5678"}));
     EXPECT_EQ(plan_totals(1), "2|12.00|18.00");
+    EXPECT_EQ(find<QLabel>(form(), "notices")->text(), "송장 1번 인쇄실패: 전체송장에서 F3으로 재발행하세요.")
+        << "it was never printed";
 }
 
 TEST(Unwritable, APrinterFolderOrDayLogThatCannotBeWrittenStopsNoLoadAndIsSaid) {
