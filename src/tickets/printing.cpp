@@ -39,7 +39,8 @@ QString to_paper(Station& station, int digit, bool stored, const std::function<P
         if (stored)
             ticket_unprinted(station, day, number, error.message());
         else
-            print_failure_logged(station, QString("임의 송장 %1번").arg(number), error.message());
+            print_failure_logged(station, number > 0 ? QString("임의 송장 %1번").arg(number) : "임의 송장",
+                                 error.message());
         throw;
     }
     if (stored)

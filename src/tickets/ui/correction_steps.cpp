@@ -82,7 +82,7 @@ GridColumn with_print_state(const Station& station, GridColumn status) {
             return QString("미인쇄");
         return ticket.value(songjang::CHEK_CONT);
     };
-    return status.whole_text();
+    return status.wide(std::max(status.width, 44)).whole_text();
 }
 
 Button* quit_button() {
