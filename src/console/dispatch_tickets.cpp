@@ -57,6 +57,8 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
     if (result.outcome == IssueResult::Issued && !result.print_failed) {
         say(unit, "총계 정리중 입니다.");
         say(unit, unit.says("송장인쇄"));
+        if (!result.print_waiting.isEmpty())
+            m_station.zarvo->show_message(unit.says(result.print_waiting));
     } else if (result.outcome == IssueResult::NothingToIssue) {
         say(unit, unit.says("송장인쇄안함!"));
     } else if (result.outcome == IssueResult::NoPlan && unit.number == 2) { // Its own status line is hidden.
@@ -101,6 +103,8 @@ void Dispatch::ticket_load(Unit& unit, OrderId order, const std::optional<QDateT
         m_outcomes.tell_unsettled(unit, held);
     } else if (has_no_ticket)
         m_outcomes.tell_missing(unit, slot, result);
+    else if (!result.print_waiting.isEmpty()) // The tickets would pile up in the printer unseen.
+        m_station.zarvo->show_message(unit.says(result.print_waiting));
     else if (!result.print_failed) // In place of the issue's progress texts.
         m_station.zarvo->show_message(QString::number(unit.batch_count) + "배치 계량중!");
     for (const Error& failure : result.failures)

@@ -30,14 +30,13 @@ void StandingNotices::print_failed(const QDate& day, int ticket, const QString& 
     changed.raise();
 }
 
-void StandingNotices::printed(const QDate& day, int ticket, bool reprint) {
-    const std::size_t before = m_unprinted.size();
-    if (reprint)
-        std::erase(m_unprinted, std::pair(day, ticket));
-    else
-        m_unprinted.clear();
-    if (m_unprinted.size() != before)
+void StandingNotices::printed(const QDate& day, int ticket) {
+    if (std::erase(m_unprinted, std::pair(day, ticket)) > 0)
         changed.raise();
+}
+
+bool StandingNotices::is_unprinted(const QDate& day, int ticket) const {
+    return std::ranges::find(m_unprinted, std::pair(day, ticket)) != m_unprinted.end();
 }
 
 QString StandingNotices::text() const {
@@ -51,8 +50,11 @@ QString StandingNotices::text() const {
     }
     if (!m_unprinted.empty()) {
         QStringList numbers;
+        // A ticket of another day, left from before a restart, names its day.
         for (const auto& [day, ticket] : m_unprinted)
-            numbers << QString::number(ticket);
+            numbers << (day == m_clock.now().date() || !day.isValid()
+                            ? QString::number(ticket)
+                            : day.toString(u"M/d ") + QString::number(ticket));
         parts << "송장 " + numbers.join(", ") + "번 인쇄실패: " + m_reprint;
     }
     return parts.join("   ");

@@ -10,8 +10,8 @@
 namespace remicon {
 
 /// What a station keeps in front of its operator until it has been dealt with, on a line that the panels' reports and
-/// the other messages do not overwrite: a lost connection until the station is started again, and the tickets that
-/// were stored but not printed until one of them is printed again or the next ticket is printed.
+/// the other messages do not overwrite: a lost connection until the station is started again, and each ticket that
+/// was stored but not printed until it is printed.
 class StandingNotices : public QObject {
 public:
     StandingNotices(Operator& user, const Clock& clock) : m_user(user), m_clock(clock) {}
@@ -23,10 +23,11 @@ public:
     /// being done, since it waits for an answer.
     void tell_news();
 
-    /// An issued ticket did not reach the printer; `reprint` says how to print it again.
+    /// A stored ticket did not reach the printer; `reprint` says how to print it again.
     void print_failed(const QDate& day, int ticket, const QString& reprint);
-    /// A ticket reached the printer. A reprint settles only itself; a newly issued ticket settles them all.
-    void printed(const QDate& day, int ticket, bool reprint);
+    /// A ticket reached the printer. It settles only itself.
+    void printed(const QDate& day, int ticket);
+    bool is_unprinted(const QDate& day, int ticket) const;
 
     /// The line; empty when nothing stands.
     QString text() const;

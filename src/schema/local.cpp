@@ -46,6 +46,10 @@ LocalFile make_sql::file() {
     return {"TEST\\MAKE_SQL.dbf", {file_name, SQL문, view_name, time, date}};
 }
 
+LocalFile unprinted::file() {
+    return {"sodbf\\unprinted.dbf", {DATE, CONO}};
+}
+
 QString print_buffer::alias(int digit) {
     return digit == 1 ? "song_prt" : QString("song%1_prt").arg(digit);
 }

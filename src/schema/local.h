@@ -136,6 +136,12 @@ inline constexpr Date date{"date"};
 LocalFile file();
 } // namespace make_sql
 
+/// Tickets that were stored but did not reach the station's printer, one record each, until they are printed.
+namespace unprinted {
+using songjang::DATE, songjang::CONO;
+LocalFile file();
+} // namespace unprinted
+
 /// The one-record print buffers: a ticket's fields, and these besides.
 namespace print_buffer {
 using namespace songjang;

@@ -183,9 +183,19 @@ TicketChange correct_ticket(Station& station, const Row& ticket, Correction corr
     });
 }
 
-void reprint_ticket(Station& station, const Row& ticket) {
-    fill_buffer(station, manual_buffer, ticket, previous_truck(station.nhnd, ticket));
+TicketChange reprint_ticket(Station& station, const Row& ticket, CorrectionStyle style) {
+    // Asked first, so that only a ticket that may be marked is printed; marked only once it has been.
+    const TicketChange marked = change_ticket(station, ticket, [&](Transaction&, const Row& before, Row& after) {
+        if (style.trips_only && !status::is_trip(before))
+            return Refusal::NotATrip;
+        status::reprinted.apply_to(after);
+        return as_shown(ticket, before, after);
+    });
+    if (marked.refused())
+        return marked;
+    fill_buffer(station, manual_buffer, marked.after, previous_truck(station.nhnd, marked.after));
     print_ticket(station, manual_buffer, PrintRoute::Reprint);
+    return correct_ticket(station, ticket, Correction::Reprint, style);
 }
 
 void load_for_modified_issue(Station& station, const Row& ticket) {

@@ -52,8 +52,9 @@ QString refusal_text(const TicketChange& change);
 /// Gives the ticket the correction's status, and a returned load its reason. Prints nothing.
 TicketChange correct_ticket(Station& station, const Row& ticket, Correction correction, CorrectionStyle style = {},
                             const QString& reason = {});
-/// Prints a ticket from the manual buffer, unless printing is switched off.
-void reprint_ticket(Station& station, const Row& ticket);
+/// Prints a ticket again from the manual buffer, and then marks it 재발 as `correct_ticket` does. A print that fails
+/// marks nothing and throws. With printing switched off nothing is printed, and the ticket is marked all the same.
+TicketChange reprint_ticket(Station& station, const Row& ticket, CorrectionStyle style = {});
 
 /// Puts a ticket into the manual buffer, for a modified issue.
 void load_for_modified_issue(Station& station, const Row& ticket);

@@ -1,6 +1,7 @@
 #include "tickets/issue.h"
 
 #include "frame/server_programs.h"
+#include "frame/unprinted_tickets.h"
 #include "platform/text/dates.h"
 #include "tickets/printing.h"
 #include "tickets/ticket_store.h"
@@ -159,7 +160,7 @@ private:
             const Fields own{TIME, CONO, LUBE, NUGE1, NUGE2};
             fill_buffer(m_station, m_unit.number, m_stored->ticket, m_stored->previous_truck,
                         from_plan() + from_slot() + own + (m_unit.number == 2 ? Fields{CHKMAN} : Fields{}));
-            print_ticket(m_station, m_unit.number, PrintRoute::Automatic);
+            m_result.print_waiting = print_ticket(m_station, m_unit.number, PrintRoute::Automatic);
         });
     }
 
@@ -202,6 +203,8 @@ IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std:
     return Issue(station, unit, order, say, batched).run();
 }
 
+constexpr char ended_while_issuing[] = "송장을 발행하는 중에 프로그램이 꺼졌거나 서버의 답을 받지 못했습니다.";
+
 Settled settle_interrupted_issues(Station& station, Unit& unit) {
     Settled settled;
     const LocalFile file = ch_ip::held(unit.number);
@@ -228,8 +231,10 @@ Settled settle_interrupted_issues(Station& station, Unit& unit) {
             unit.queue.mark_issued(id);
         else
             unit.queue.update(id, [](Row& row) { row.set(ch_ip::cono, 0); });
-        if (was_stored)
+        if (was_stored) {
             settled.unprinted.push_back(slot[ch_ip::cono]);
+            ticket_unprinted(station, slot[ch_ip::s_date], slot[ch_ip::cono], ended_while_issuing);
+        }
     }
 
     if (!held || held->size() == 0)
@@ -238,6 +243,9 @@ Settled settle_interrupted_issues(Station& station, Unit& unit) {
         std::vector<HeldOrder> told;
         for (const Row& slot : left)
             told.push_back({slot, ticket_of(station, slot).has_value()});
+        for (const auto& [slot, stored] : told)
+            if (stored)
+                ticket_unprinted(station, slot[ch_ip::s_date], slot[ch_ip::cono], ended_while_issuing);
         held->rewrite({}); // Only once all of them are known.
         settled.held = std::move(told);
     });

@@ -41,6 +41,8 @@ struct IssueResult {
     /// With OtherJob: the plan that the order's number stands for on the working day.
     std::optional<Row> plan = {};
     bool print_failed = false;
+    /// Why the printed ticket waits in the printer's queue, for the message line; empty when it does not.
+    QString print_waiting = {};
     /// What went wrong, for the caller to show once the panel has its next frame. With Issued the ticket stands.
     std::vector<Error> failures = {};
     /// The unit's held orders, as the issue's settling of its queue found them.

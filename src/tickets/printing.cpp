@@ -1,5 +1,6 @@
 #include "tickets/printing.h"
 
+#include "frame/unprinted_tickets.h"
 #include "platform/text/codepage.h"
 #include "schema/ticket_status.h"
 #include "tickets/text_ticket.h"
@@ -24,22 +25,27 @@ Document ticket_document(Station& station, int digit) {
                              ticket_data(station, digit));
 }
 
-/// Prints a buffer's ticket, and keeps the station's notice of the tickets that were not printed. The message line
-/// would lose it to the panel's next report, and the truck could leave without its ticket.
-void to_paper(Station& station, int digit, PrintRoute route, const std::function<void()>& print) {
+/// Prints a buffer's ticket, and keeps the tickets that were stored but not printed where the notice line and a
+/// restart find them: the message line would lose it to the panel's next report, and the truck could leave without
+/// its ticket. Every failure goes to the day log. Returns why the ticket waits in the printer, or nothing.
+QString to_paper(Station& station, int digit, bool stored, const std::function<Printed()>& print) {
     const Row ticket = station.buffer(digit).first();
     const QDate day = ticket[print_buffer::DATE];
     const int number = ticket[print_buffer::CONO];
+    Printed printed;
     try {
-        print();
-    } catch (const Error&) {
-        if (route == PrintRoute::Automatic)
-            station.notices.print_failed(day, number,
-                                         station.settings.may_edit_tickets() ? "전체송장에서 F3으로 재발행하세요."
-                                                                             : "그 예정에서 F6을 누르고 재발행하세요.");
+        printed = print();
+    } catch (const Error& error) {
+        if (stored)
+            ticket_unprinted(station, day, number, error.message());
+        else
+            print_failure_logged(station, number > 0 ? QString("임의 송장 %1번").arg(number) : "임의 송장",
+                                 error.message());
         throw;
     }
-    station.notices.printed(day, number, route != PrintRoute::Automatic);
+    if (stored)
+        ticket_printed(station, day, number);
+    return printed.waiting;
 }
 
 } // namespace
@@ -55,12 +61,16 @@ void fill_buffer(Station& station, int digit, const Row& ticket, const QString& 
     buffer.rewrite({record});
 }
 
-void print_ticket(Station& station, int digit, PrintRoute route) {
+QString print_ticket(Station& station, int digit, PrintRoute route, std::optional<bool> stored) {
     const bool printing = station.송장인쇄;
     const bool as_text = station.settings.prints_text() && (printing || route == PrintRoute::Manual);
+    QString waiting;
     if (as_text || printing) {
-        to_paper(station, digit, route, [&] {
-            as_text ? print_data(station, digit) : station.printer.print(ticket_document(station, digit));
+        waiting = to_paper(station, digit, stored.value_or(route != PrintRoute::Manual), [&] {
+            if (!as_text)
+                return station.printer.print(ticket_document(station, digit));
+            print_data(station, digit);
+            return Printed{"LPT1"};
         });
         if (!as_text && route == PrintRoute::Automatic) {
             station.hoching.requery();
@@ -69,6 +79,9 @@ void print_ticket(Station& station, int digit, PrintRoute route) {
     } else if (route == PrintRoute::Manual || (route == PrintRoute::Automatic && station.folder.exists("config.etc"))) {
         station.printer.preview(ticket_document(station, digit));
     }
+    if (!waiting.isEmpty() && station.zarvo)
+        station.zarvo->show_message(waiting);
+    return waiting;
 }
 
 ReportData ticket_data(Station& station, int digit) {

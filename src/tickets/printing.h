@@ -18,8 +18,10 @@ enum class PrintRoute {
 /// No fields means all that the two share. The buffer's other fields keep what they held.
 void fill_buffer(Station& station, int digit, const Row& ticket, const QString& previous_truck,
                  const Fields& fields = {});
-/// Prints the record of a buffer. Throws when the print fails.
-void print_ticket(Station& station, int digit, PrintRoute route);
+/// Prints the record of a buffer. Throws when the print fails. A stored ticket, as every one is but those of the
+/// manual-ticket form, is kept as unprinted until it prints. Returns, and shows on the message line, why the ticket
+/// waits in a stopped printer; empty when it does not.
+QString print_ticket(Station& station, int digit, PrintRoute route, std::optional<bool> stored = std::nullopt);
 /// What a ticket layout sees: the buffer under the names of all three, so that a copied layout prints right.
 ReportData ticket_data(Station& station, int digit);
 /// The same with a made-up ticket, for the layout editor. The station's tables need not be open.

@@ -316,6 +316,8 @@ TEST_F(CutCommit, HoldsAnOrderIssuedAtOnceOutOfThePanelsQueue) {
     panel->start_load();
     EXPECT_EQ(tickets({CNO}), (L{"1234", "5678"}));
     EXPECT_EQ(plan_totals(1), "2|12.00|18.00");
+    EXPECT_EQ(find<QLabel>(form(), "notices")->text(), "송장 1번 인쇄실패: 전체송장에서 F3으로 재발행하세요.")
+        << "it was never printed";
 }
 
 TEST(Unwritable, APrinterFolderOrDayLogThatCannotBeWrittenStopsNoLoadAndIsSaid) {
@@ -443,14 +445,14 @@ TEST(FullDisk, LosesNoOrderTicketsNoLoadTwiceAndSaysWhichFileCouldNotBeSaved) {
     EXPECT_EQ(desk.tickets().size(), 3);
 }
 
-TEST(FailedPrint, StandsThroughThePanelsReportsUntilTheTicketOrTheNextOneIsPrinted) {
-    qputenv("CUPS_SERVER", "/nonexistent/cups.sock"); // No print server, and so no default printer.
+TEST(FailedPrint, StandsThroughThePanelsReportsUntilThatTicketIsPrinted) {
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock"); // No print system.
     const struct {
         const char* what;
         const char* printer;
         const char* failure;
     } cases[] = {
-        {"no printer", "", "기본 프린터가 없습니다"},
+        {"no print system", "", "인쇄 시스템(CUPS)이 돌고 있지 않습니다"},
         {"a printer folder that cannot be written", "printed", "printed"},
     };
     for (const auto& each : cases) {
@@ -460,6 +462,8 @@ TEST(FailedPrint, StandsThroughThePanelsReportsUntilTheTicketOrTheNextOneIsPrint
         desk.plant.set_ini("devices", "printer", each.printer);
         QDir(folder).removeRecursively();
         write_file(folder, ""); // A file where the folder should be stops even the superuser.
+        if (QString(each.printer).isEmpty())
+            desk.dialogs.ok(each.failure);
         desk.start();
         for (const char* truck : {"34", "56", "901"})
             desk.enter_order(truck);
@@ -495,7 +499,8 @@ TEST(FailedPrint, StandsThroughThePanelsReportsUntilTheTicketOrTheNextOneIsPrint
         EXPECT_EQ(notices->text(), "송장 2번 인쇄실패: 전체송장에서 F3으로 재발행하세요.")
             << "a reprint settles its ticket";
         desk.panel->start_load();
-        EXPECT_FALSE(notices->isVisible()) << "the next ticket has come out of the printer";
+        EXPECT_EQ(notices->text(), "송장 2번 인쇄실패: 전체송장에서 F3으로 재발행하세요.")
+            << "the next ticket has come out of the printer, and ticket 2 has not";
         EXPECT_EQ(printed(desk.plant), (L{"song30", "song10"}));
     }
 }

@@ -344,7 +344,11 @@ TEST(DataSources, TheDefaultKoreanNamesConnectAndThePasswordIsStoredNowhere) {
     QFile::remove(folder.path("station.ini"));
 
     Dialogs dialogs;
+    // Without station.ini tickets go to the default printer, and where there is no print system that is said.
+    qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
+    dialogs.ok("송장을 기본 프린터로 인쇄할 수 없습니다.\n\n인쇄 시스템(CUPS)이 돌고 있지 않습니다");
     Running<> console(plant);
+    EXPECT_TRUE(dialogs.all_seen());
     EXPECT_EQ(console->chul_yejung.size(), 8);
     EXPECT_EQ(console->im_ger.size(), 9);
 

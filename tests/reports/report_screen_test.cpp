@@ -6,10 +6,10 @@
 #include "status/ui/report_screen.h"
 #include "support/desk.h"
 #include "support/plant.h"
+#include "support/print_server.h"
 
 #include <QBarCategoryAxis>
 #include <QChartView>
-#include <QPrinterInfo>
 
 namespace remicon {
 namespace {
@@ -129,8 +129,7 @@ TEST_F(ReportScreen, KeepsApprovalBoxesForEachReport) {
 }
 
 TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
-        GTEST_SKIP() << "it would print on this machine's printer";
+    PrintServer cups;
     const QDir printed(office->folder.path("printed"));
     const auto pdfs = [&] { return printed.entryInfoList({"*.pdf"}, QDir::Files, QDir::Name); };
     in_screen([&](QWidget* form) {
@@ -143,8 +142,8 @@ TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
             EXPECT_THAT(text_of(pdfs()[0].filePath()), Says("담 당"));
             save_picture(&preview, "preview_printed");
 
-            // A folder that cannot be made, and then the default printer, which this machine lacks: each is told,
-            // and nothing is printed. A station that previews every document prints from there on the default one.
+            // A folder that cannot be made is told, and nothing is printed. A station that previews every document
+            // prints from there on the default printer, and only a job that the print system has taken is printed.
             write_file(printed.filePath("full"), "");
             plant.set_ini("devices", "printer", "printed/full/pdf", Role::Status);
             dialogs.error("full");
@@ -153,9 +152,34 @@ TEST_F(ReportScreen, APreviewPrintsFromItselfAndSaysWhetherItDid) {
             press(Qt::Key_Return);
             EXPECT_EQ(shown(&preview, "printed"), "인쇄하지 못했습니다.");
             plant.set_ini("devices", "printer", "preview", Role::Status);
-            dialogs.error("기본 프린터가 없습니다.");
             press(Qt::Key_Return);
-            EXPECT_EQ(shown(&preview, "printed"), "인쇄하지 못했습니다.");
+            EXPECT_EQ(shown(&preview, "printed"), "인쇄했습니다: 기본 프린터 PDF");
+            EXPECT_TRUE(wait_until([&] { return cups.printed().size() == 1; }));
+            EXPECT_THAT(text_of(cups.printed().value(0)), Says("담 당"));
+            EXPECT_EQ(paper_of(cups.printed().value(0)), "595 x 842") << "A4 portrait, in points";
+
+            const struct {
+                const char* what;
+                std::function<void()> make;
+                const char* error;
+                const char* line;
+            } failures[] = {
+                {"refusing", [&] { cups.refuse(); }, "프린터 PDF이(가) 인쇄 작업을 받지 않고 있습니다: 작업 거부.",
+                 "인쇄하지 못했습니다."},
+                {"stopped", [&] { cups.accept(), cups.pause(); }, "", "프린터 PDF이(가) 멈춰 있어 인쇄가 대기 중"},
+                {"no print system", [&] { cups.stop(); }, "인쇄 시스템(CUPS)이 돌고 있지 않습니다",
+                 "인쇄하지 못했습니다."},
+            };
+            for (const auto& each : failures) {
+                SCOPED_TRACE(each.what);
+                each.make();
+                if (*each.error)
+                    dialogs.error(each.error);
+                press(Qt::Key_Return);
+                EXPECT_TRUE(dialogs.all_seen());
+                EXPECT_THAT(shown(&preview, "printed"), Says(each.line));
+            }
+            EXPECT_EQ(cups.printed().size(), 1);
             EXPECT_EQ(pdfs().size(), 1);
             press(Qt::Key_Escape);
         });

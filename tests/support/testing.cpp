@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace remicon {
 
@@ -41,6 +42,14 @@ QString screens_path(const QString& name) {
     const QString path = folder + u'/' + name;
     QDir().mkpath(QFileInfo(path).path()); // A name may hold a folder: "codes/ger".
     return path;
+}
+
+QString paper_of(const QString& pdf) {
+    const QRegularExpressionMatch size =
+        QRegularExpression(R"(Page size:\s*([\d.]+) x ([\d.]+))").match(output_of("pdfinfo", {pdf}));
+    if (!size.hasMatch())
+        return {};
+    return QString("%1 x %2").arg(qRound(size.captured(1).toDouble())).arg(qRound(size.captured(2).toDouble()));
 }
 
 } // namespace remicon

@@ -45,6 +45,8 @@ QString line_of(const Row& row, const Fields& fields);
 
 /// Runs a program to its end and returns what it printed; the test fails if the program does.
 QString output_of(const QString& program, const QStringList& arguments);
+/// The first page's size in whole points, width first, as "595 x 842" for A4 portrait.
+QString paper_of(const QString& pdf);
 /// build/bin/NAME
 QString program_path(const QString& name);
 /// build/screens/NAME, where pictures of screens and printed pages are left. NAME may begin with a folder.

@@ -1,3 +1,5 @@
+#include "platform/text/codepage.h"
+#include "support/print_server.h"
 #include "ticket_desk.h"
 #include "tickets/ui/manual_ticket_form.h"
 
@@ -95,6 +97,36 @@ TEST_P(ManualTicket, AModifiedIssueStaysOpenUntilItIsStored) {
     EXPECT_EQ(totals(1), "3|13.00|17.00");
     EXPECT_EQ(buffer({F_CARNO, CARNUM}), "1234|Y");
     EXPECT_EQ(printed(plant, GetParam()), L{"song30"});
+}
+
+TEST_P(ManualTicket, APrintThatTheDefaultPrinterRefusesIsToldAndLoggedAndOnlyAStoredTicketStandsUnprinted) {
+    PrintServer cups;
+    cups.refuse();
+    plant.set_ini("devices", "printer", "", GetParam());
+    const QString refused = "프린터 PDF이(가) 인쇄 작업을 받지 않고 있습니다: 작업 거부.";
+    const auto day_log = [&] { return from_codepage(read_file(station().folder.path(station().lcsefname))); };
+    dialogs.form("zepo_song", [&](QWidget& form) {
+        type("20260306");
+        dialogs.yes("송장 인쇄 하시겠습니까?").error(refused);
+        print(form);
+        press(Qt::Key_Escape);
+    });
+    run_free_issue(station(), main_form());
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(main_form()->messages, L{}) << "nothing was printed";
+    EXPECT_THAT(day_log(), Says("임의 송장 인쇄실패: " + refused));
+    EXPECT_EQ(station().notices.text(), "") << "a free issue is stored nowhere";
+
+    dialogs.form("zepo_song", [&](QWidget& form) {
+        type("\n\n\n\n\n\n\n3\n\n2\n\n\n\n");
+        type_into(&form, "text24", "1");
+        dialogs.yes("송장 인쇄 하시겠습니까?").error(refused);
+        print(form);
+    });
+    EXPECT_EQ(run_modified_issue(station(), main_form(), ticket(2))[LUBE], 3) << "stored all the same";
+    EXPECT_THAT(station().notices.text(), Says("송장 2번 인쇄실패"));
+    EXPECT_THAT(day_log(), Says("송장 2번 인쇄실패: " + refused));
+    EXPECT_EQ(cups.printed(), L{});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "frame/startup.h"
 #include "frame/ui/splash.h"
 #include "frame/ui/update_check.h"
+#include "frame/unprinted_tickets.h"
 #include "platform/forms/look.h"
 #include "platform/system/drives.h"
 
@@ -46,6 +47,7 @@ bool StartProgram::start(const MakeMainForm& make_main_form) {
         return false;
     let_window_draw();
     db_open(m_station);
+    m_window.attempt([&] { recall_unprinted(m_station); });
 
     if (!console)
         m_window.set_caption("레미콘 출하현황 시스템");
@@ -55,6 +57,12 @@ bool StartProgram::start(const MakeMainForm& make_main_form) {
     m_main_form->setFocus();
     m_window.attempt([&] { m_main_form->init(); });
     delete m_splash;
+    // Said once now, rather than first by the first load's ticket.
+    if (const QString trouble = console ? m_printer.trouble() : QString(); !trouble.isEmpty())
+        m_window.tell("송장을 기본 프린터로 인쇄할 수 없습니다.\n\n" + trouble +
+                          "\n\n이대로 출하하면 송장은 저장되지만 인쇄되지 않습니다. 프린터를 고친 뒤 인쇄되지 않은 "
+                          "송장을 재발행하세요.",
+                      "프린터 확인", Icon::Warning);
     return true;
 }
 

@@ -26,12 +26,20 @@ struct Document {
     std::vector<std::vector<Mark>> sheets;
 };
 
+/// What became of a printed document.
+struct Printed {
+    QString place; ///< The printer or the file that took it.
+    /// Empty, or why it is not on paper yet: it waits in the queue of a stopped printer.
+    QString waiting = {};
+};
+
 /// Where documents go.
 class Printer {
 public:
     virtual ~Printer() = default;
-    /// Without a dialog, to wherever the station's settings say. Throws when the job was not taken.
-    virtual void print(const Document& document) = 0;
+    /// Without a dialog, to wherever the station's settings say. Throws when the job was not taken. A document shown
+    /// on the screen instead says nothing here: its window has told what became of it.
+    virtual Printed print(const Document& document) = 0;
     /// On the screen; returns when the operator has closed it.
     virtual void preview(const Document& document) = 0;
 };

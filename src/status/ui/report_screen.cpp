@@ -181,9 +181,13 @@ void ReportScreen::print() {
     shown.rows = m_result->rows();
     const Document document = report_document(m_station, std::move(shown));
     if (m_preview->isChecked())
-        m_station.printer.preview(document);
-    else
-        m_station.printer.print(document);
+        return m_station.printer.preview(document);
+    // A stopped printer keeps the report until it is started, and nobody would look there.
+    if (const Printed printed = m_station.printer.print(document); !printed.waiting.isEmpty()) {
+        if (m_station.zarvo)
+            m_station.zarvo->show_message(printed.waiting);
+        tell(this, printed.waiting, "일보 인쇄", Icon::Warning);
+    }
 }
 
 void ReportScreen::quit() {

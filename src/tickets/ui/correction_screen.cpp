@@ -73,7 +73,8 @@ void CorrectionScreen::set_up_list() {
     for (const Field& field :
          Fields{CONO, CODE,  SCODE, SAHO, HCODE, HYUN,   BCODE,   BHAP,   LUBE,    NUGE2,     TIME, CNO,
                 NAME, NUGE1, BNO,   GOL,  SIMEN, MOLTAL, M_BCODE, M_BHAP, MOLLUBE, CHEK_CONT, REMK})
-        columns.push_back(column_of(field));
+        columns.push_back(field.id() == CHEK_CONT.id() ? with_print_state(m_station, column_of(field))
+                                                       : column_of(field));
     m_grid->bind(m_tickets, columns);
     mark_column(0);
     m_tickets.go_last();

@@ -50,12 +50,15 @@ bool went_through(QWidget* screen, const TicketChange& change) {
 
 TicketChange carry_out(Station& station, QWidget* screen, Row ticket, Correction correction, CorrectionStyle style,
                        const QString& reason) {
+    if (correction == Correction::Reprint) {
+        const TicketChange change = reprint_ticket(station, ticket, style);
+        went_through(screen, change);
+        return change;
+    }
     TicketChange change = correct_ticket(station, ticket, correction, style, reason);
     if (!went_through(screen, change))
         return change;
-    if (correction == Correction::Reprint)
-        reprint_ticket(station, change.after);
-    else if (correction == Correction::Modify)
+    if (correction == Correction::Modify)
         change.after = run_modified_issue(station, screen, change.after);
     return change;
 }
@@ -71,6 +74,15 @@ void del_input(Station& station, QWidget* screen, Correction correction) {
     if ((by_status && change.changed(songjang::CHEK)) ||
         (correction == Correction::Delete && change.changed(songjang::CHEK_CONT)))
         station.zarvo->tot_yejung();
+}
+
+GridColumn with_print_state(const Station& station, GridColumn status) {
+    status.computed = [&station](const Row& ticket) -> Value {
+        if (station.notices.is_unprinted(ticket[songjang::DATE], ticket[songjang::CONO]))
+            return QString("미인쇄");
+        return ticket.value(songjang::CHEK_CONT);
+    };
+    return status.wide(std::max(status.width, 44)).whole_text();
 }
 
 Button* quit_button() {

@@ -165,9 +165,10 @@ private:
         m_station.user.attempt([this] {
             if (m_ticket)
                 fill_buffer(m_station, manual_buffer, *m_ticket, previous_truck(m_station.nhnd, *m_ticket));
-            print_ticket(m_station, manual_buffer, PrintRoute::Manual);
-            m_station.zarvo->show_print_message(QString(m_buffer.first()[PRT] == 0 ? "자사" : "타사") +
-                                                "송장 인쇄완료");
+            // A modified issue prints a stored ticket, which stands as unprinted until it is printed.
+            const QString waiting = print_ticket(m_station, manual_buffer, PrintRoute::Manual, m_ticket != nullptr);
+            m_station.zarvo->show_print_message(
+                !waiting.isEmpty() ? waiting : QString(m_buffer.first()[PRT] == 0 ? "자사" : "타사") + "송장 인쇄완료");
         });
         if (m_ticket)
             accept();

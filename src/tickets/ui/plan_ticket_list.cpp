@@ -17,7 +17,7 @@ using namespace songjang;
 constexpr Number row_number{"No", 3};
 constexpr int all_columns = 11;
 
-std::vector<GridColumn> list_columns() {
+std::vector<GridColumn> list_columns(const Station& station) {
     return {GridColumn{"No", row_number, {}, [](const Row& row) { return Decimal(row.recno); }}.wide(38),
             GridColumn{"차번호", CNO}.wide(58).centred(),
             GridColumn{"이  름", NAME}.wide(76),
@@ -25,7 +25,7 @@ std::vector<GridColumn> list_columns() {
             GridColumn{"루베", LUBE}.wide(56),
             GridColumn{"누  계", NUGE2}.wide(70),
             GridColumn{"대수", NUGE1}.wide(46),
-            GridColumn{"구분", CHEK_CONT}.wide(50).centred(),
+            with_print_state(station, GridColumn{"구분", CHEK_CONT}.wide(50).centred()),
             GridColumn{"송No", CONO}.wide(50),
             GridColumn{"호기", BNO}.wide(42).centred(),
             GridColumn{"비고", REMK}.stretching()};
@@ -145,7 +145,7 @@ void PlanTicketList::list_from(View& tickets, int columns) {
     }));
     myResult.load(trips.select());
     if (m_grid->column_count() != columns) {
-        std::vector<GridColumn> shown = list_columns();
+        std::vector<GridColumn> shown = list_columns(m_station);
         shown.erase(shown.begin() + columns, shown.end());
         m_grid->bind(myResult, shown);
     }
@@ -195,11 +195,7 @@ void PlanTicketList::reprint_range() {
     QStringList skipped;
     m_station.user.attempt([&] {
         for (const Row& ticket : range)
-            if (const TicketChange change =
-                    correct_ticket(m_station, ticket, Correction::Reprint, {.trips_only = true});
-                !change.refused())
-                reprint_ticket(m_station, change.after);
-            else
+            if (reprint_ticket(m_station, ticket, {.trips_only = true}).refused())
                 skipped << QString::number(ticket[CONO]);
     });
     grid1_ini();

@@ -3,6 +3,7 @@
 #include "platform/report/ui/painting.h"
 #include "platform/report/ui/preview_window.h"
 #include "platform/system/ini_file.h"
+#include "platform/system/print_system.h"
 
 #include <QDir>
 
@@ -16,21 +17,29 @@ constexpr auto on_screen = "preview";
 DesktopPrinter::DesktopPrinter(QWidget* window, Folder folder, const Clock& clock)
     : m_window(window), m_folder(std::move(folder)), m_clock(clock) {}
 
-void DesktopPrinter::print(const Document& document) {
-    if (IniFile(m_folder.path("station.ini")).value("devices", "printer") == on_screen)
-        return preview(document);
-    print_on_paper(document);
+Printed DesktopPrinter::print(const Document& document) {
+    if (IniFile(m_folder.path("station.ini")).value("devices", "printer") == on_screen) {
+        preview(document);
+        return {};
+    }
+    return print_on_paper(document);
+}
+
+QString DesktopPrinter::trouble() const {
+    if (!IniFile(m_folder.path("station.ini")).value("devices", "printer").isEmpty())
+        return {};
+    return default_printer_trouble();
 }
 
 void DesktopPrinter::preview(const Document& document) {
     PreviewWindow(m_window, document, [this](const Document& shown) { return print_on_paper(shown); }).run();
 }
 
-QString DesktopPrinter::print_on_paper(const Document& document) {
+Printed DesktopPrinter::print_on_paper(const Document& document) {
     const QString target = IniFile(m_folder.path("station.ini")).value("devices", "printer");
     // A station that shows its documents on the screen prints them from there on the default printer.
     if (target.isEmpty() || target == on_screen)
-        return "기본 프린터 " + send_to_default_printer(document);
+        return send_to_default_printer(document);
 
     const QDir folder(m_folder.path(target));
     folder.mkpath(folder.path());
@@ -40,7 +49,7 @@ QString DesktopPrinter::print_on_paper(const Document& document) {
                                document.name() + ".pdf");
     while (QFile::exists(path));
     write_pdf(document, path);
-    return QDir::toNativeSeparators(QDir(target).filePath(QFileInfo(path).fileName()));
+    return {QDir::toNativeSeparators(QDir(target).filePath(QFileInfo(path).fileName()))};
 }
 
 } // namespace remicon

@@ -13,13 +13,15 @@ class DesktopPrinter : public Printer {
 public:
     DesktopPrinter(QWidget* window, Folder folder, const Clock& clock);
 
-    void print(const Document& document) override;
+    Printed print(const Document& document) override;
     /// The preview prints to the folder of PDFs, or else to the default printer.
     void preview(const Document& document) override;
+    /// With `printer` empty: why the default printer would fail a job now, or empty.
+    QString trouble() const;
 
 private:
     /// Says where the document went. Throws when it was not taken.
-    QString print_on_paper(const Document& document);
+    Printed print_on_paper(const Document& document);
 
     QWidget* m_window;
     Folder m_folder;

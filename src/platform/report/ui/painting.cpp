@@ -2,14 +2,13 @@
 
 #include "platform/base/error.h"
 #include "platform/system/files.h"
+#include "platform/system/print_system.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -188,24 +187,28 @@ void paint_sheet(QPainter& painter, const Document& document, int sheet, double 
     painter.restore();
 }
 
-void write_pdf(const Document& document, const QString& path) {
+namespace {
+
+QByteArray pdf_of(const Document& document) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setTitle(document.name());
     paint_document(writer, document);
-    write_file(path, buffer.data());
+    return buffer.data();
 }
 
-QString send_to_default_printer(const Document& document) {
-    const QPrinterInfo usual = QPrinterInfo::defaultPrinter();
-    if (usual.isNull())
-        throw Error(Error::Device, "기본 프린터가 없습니다.", document.name() + " 인쇄");
-    QPrinter printer(usual, QPrinter::HighResolution);
-    printer.setDocName(document.name());
-    printer.setFullPage(true);
-    paint_document(printer, document);
-    return usual.printerName();
+} // namespace
+
+void write_pdf(const Document& document, const QString& path) {
+    write_file(path, pdf_of(document));
+}
+
+Printed send_to_default_printer(const Document& document) {
+    // Printing through Qt's own print engine would count a job that the print system refused as printed.
+    const QSizeF size = document.sheet_size();
+    const PrintJob job = print_on_default_printer(pdf_of(document), document.name(), size.width(), size.height());
+    return {"기본 프린터 " + job.printer, job.waiting};
 }
 
 } // namespace remicon

@@ -11,7 +11,7 @@ void paint_sheet(QPainter& painter, const Document& document, int sheet, double 
 
 /// All or nothing.
 void write_pdf(const Document& document, const QString& path);
-/// Returns the printer's name.
-QString send_to_default_printer(const Document& document);
+/// Counts as printed once the print system has taken the job. Throws saying what failed.
+Printed send_to_default_printer(const Document& document);
 
 } // namespace remicon

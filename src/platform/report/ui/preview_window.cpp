@@ -74,11 +74,12 @@ void PreviewWindow::print() {
     m_printed->setText("인쇄 중...");
     set_text_colour(m_printed, colours::ink);
     m_printed->repaint();
-    QString place;
+    Printed job;
     // A failure is told in the error dialog; the line then says that nothing was printed.
-    const bool printed = guard(this, [&] { place = m_print(m_document); });
-    m_printed->setText(printed ? "인쇄했습니다: " + place : "인쇄하지 못했습니다.");
-    set_text_colour(m_printed, printed ? colours::heading : QColor(Qt::red).darker(120));
+    const bool printed = guard(this, [&] { job = m_print(m_document); });
+    const bool waits = printed && !job.waiting.isEmpty();
+    m_printed->setText(!printed ? "인쇄하지 못했습니다." : waits ? job.waiting : "인쇄했습니다: " + job.place);
+    set_text_colour(m_printed, printed && !waits ? colours::heading : QColor(Qt::red).darker(120));
 }
 
 } // namespace remicon

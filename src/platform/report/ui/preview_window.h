@@ -10,7 +10,7 @@ namespace remicon {
 class PreviewWindow : public Form {
 public:
     /// Prints the document, throwing when it was not taken, and says where it went.
-    using Print = std::function<QString(const Document&)>;
+    using Print = std::function<Printed(const Document&)>;
 
     PreviewWindow(QWidget* opener, const Document& document, Print printing);
 
