@@ -109,6 +109,7 @@ void EntryRow::connect_boxes() {
     on_enter(site, [this] { focus(plan_number); });
     on_enter(m_mortar_quantity, [this] { take_mortar_off(); });
     m_mortar_ratio->chosen.on(this, [this] { look_up_mortar(); });
+    m_station.chul_yejung.changed.on(this, [this] { follow_plan(); });
     m_mortar_ratio->entered.on(this, [this] { m_dispatch.say(m_unit, mortar_hint); });
 }
 
@@ -116,6 +117,7 @@ void EntryRow::take_plan(const Row& plan) {
     end_edit();
     if (is_finished(plan)) {
         clear_order();
+        m_plan.reset();
         for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
             proposal->set_empty(); // Not even a 0: nothing is proposed.
     } else {
@@ -143,6 +145,27 @@ void EntryRow::fill(const Row& plan, const Proposal& proposal) {
         quantity->setReadOnly(proposal.locked);
     site->set_string(plan[yejung::HYUN].trimmed());
     m_customer = plan[yejung::SAHO].trimmed();
+    m_plan = plan;
+}
+
+void EntryRow::follow_plan() {
+    // The office may have given the plan another mix or job since the row took it, and the dispatcher, who sees the
+    // grid show it, would send the next truck with what the row still holds. The quantities follow only a move in the
+    // grid.
+    if (!m_plan || m_edited)
+        return;
+    const View& plans = m_station.chul_yejung;
+    const std::optional<Row> now = plans.find_key(plans.key_of(*m_plan));
+    using namespace yejung;
+    const auto same = [&](const Field& field) { return now->value(field) == m_plan->value(field); };
+    if (now && !is_finished(*now) && std::ranges::all_of(Fields{BCODE, BHAP, SAHO, HYUN}, same))
+        return;
+    if (now)
+        return take_plan(*now);
+    clear_order(); // Gone, or of another day.
+    m_plan.reset();
+    for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
+        proposal->set_empty();
 }
 
 void EntryRow::clear_order() {
@@ -155,6 +178,7 @@ void EntryRow::clear_order() {
 
 void EntryRow::reset() {
     clear_order();
+    m_plan.reset();
     truck->set_blank();
     load_time->set_string(m_unit.number == 1 ? "" : "-");
 }

@@ -49,6 +49,7 @@ private:
     void lay_out();
     void connect_boxes();
     void fill(const Row& plan, const Proposal& proposal);
+    void follow_plan();
     void clear_order();
     void take_typed_plan();
     std::optional<Row> pick_mix(const QString& text);
@@ -65,6 +66,8 @@ private:
     TextBox *m_mortar_code, *m_mortar_name, *m_mortar_quantity, *m_mortar_kind;
     QBoxLayout* m_buttons = new QHBoxLayout;
     QString m_customer;
+    /// The plan as it was when the row took it.
+    std::optional<Row> m_plan;
     std::optional<OrderId> m_edited;
 };
 
