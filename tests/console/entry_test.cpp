@@ -79,6 +79,31 @@ TEST_F(Console, TheGridAndTheTypedNumberFillTheEntryRow) {
     EXPECT_EQ((L{box("text27"), box("Text8"), focused()}), (L{"해당예정번호가 없습니다", "0", "grid3"}));
 }
 
+// A ticket re-reads the plans, and the office may have changed one since the row took it.
+TEST_F(Console, ThePlansReadAgainShowInTheRowOnlyWhereTheyNoLongerMatchIt) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    press(Qt::Key_Down);
+    type_into(form(), "Text20", "3.50");
+    type_into(form(), "Text22", "90");
+    panel->start_load();
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+    EXPECT_EQ(entry() << box("Text22"), (L{"2", "2001", "3.50", "6.00", "새솔로", "90"})) << "what was typed stays";
+
+    plant.shipping.execute("UPDATE yejung SET BCODE = '1001', BHAP = '25-024-15' WHERE CODE = 2");
+    panel->start_load();
+    EXPECT_EQ(entry() << box("Text19") << box("Text22"), (L{"2", "1001", "6.00", "6.00", "새솔로", "25-024-15", "90"}))
+        << "the plan as if it were chosen now; the truck stays";
+
+    type_into(form(), "txtWorkDate", "20260304\n");
+    EXPECT_EQ(entry(), (L{"", "", "", "", ""})) << "a plan of another day";
+    type_into(form(), "Text22", "90\n");
+    dialogs.ok("예정 번호가 없습니다.");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(queued(), L{});
+}
+
 TEST_F(Console, BadEntriesAreRefusedAndKeepWhatWasTyped) {
     start();
     dialogs.ok("차량번호를 입력하시기 바랍니다.");
