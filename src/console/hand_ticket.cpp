@@ -26,13 +26,15 @@ QString plan_named(const Row& plan) {
 
 QString hand_ticket_route(const HandTicket& ticket) {
     // Up from the truck box comes the production box, then the print box; Enter goes on to the next box.
-    return QString("송장만 발행하는 순서:\n"
-                   "1. 예정 목록에서 %1의 줄을 누르거나 화살표로 고릅니다.\n"
-                   "2. F5를 누르고 ↑를 두 번 눌러 인쇄 칸에 %2, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
-                   "3. 차번 칸에 %3, Enter, 그 오른쪽 시간 칸에 %4, Enter를 누릅니다.\n"
-                   "4. \"1번 판넬로 생산지시를 전송 합니다.\"에 예로 답합니다. 판넬연결을 끈 때에는 \"송장을 인쇄 "
-                   "합니까?\"에도 예로 답합니다.\n"
-                   "판넬에는 가지 않고 송장만 %5 나옵니다.")
+    return QString(
+               "송장만 발행하는 순서:\n"
+               "1. 예정 목록에서 %1의 줄을 누르거나 화살표로 고릅니다.\n"
+               "2. F5를 누르고 위쪽 화살표(↑)를 두 번 눌러 인쇄 칸에 %2, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
+               "3. 차번 칸에 %3, Enter, 그 오른쪽 시간 칸에 %4, Enter를 누릅니다.\n"
+               "4. \"1번 판넬로 생산지시를 전송 합니다.\"에 예로 답합니다. 판넬연결을 끈 때에는 \"송장을 인쇄 "
+               "합니까?\"에도 예로 답합니다.\n"
+               "판넬에는 가지 않고 송장만 %5 나옵니다. 인쇄, 생산, 시간 칸의 값은 남으니, 다음 차는 예정 목록에서 예정을 "
+               "다시 고른 뒤 넣습니다.")
         .arg(
             ticket.plan, ticket.print.text(2), ticket.truck,
             ticket.time.isEmpty()

@@ -123,7 +123,7 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         {"the office gives plan 1's number to another job", true, reuse_plan_1,
          "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건", office_puts_in_a_plan,
          "2|한울건설"},
-        {"the same, between the row and its Enter, with no production", false, reuse_plan_1,
+        {"the same, while the question of a load with no production is open", false, reuse_plan_1,
          "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건", office_puts_in_a_plan,
          "2|한울건설"},
         // The day before had a plan 1 of the same customer and site.
@@ -158,8 +158,7 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
             EXPECT_EQ(desk.panel->frame().mid(20, 4), "5678");
         } else {
             type_into(desk.form(), "Text21", "0\n34\n");
-            each.make(desk);
-            desk.dialogs.yes("1번 판넬로");
+            desk.dialogs.yes("1번 판넬로", [&](QMessageBox&) { each.make(desk); }); // Before, it is refused.
             expect_notice();
             type_into(desk.form(), "Text23", "\n");
         }
@@ -235,14 +234,16 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
                "Shift+Tab 두 번, Space로 체크를 풀면 예정 목록에 나옵니다.\n\n"
                "송장만 발행하는 순서:\n"
                "1. 예정 목록에서 그 예정의 줄을 누르거나 화살표로 고릅니다.\n"
-               "2. F5를 누르고 ↑를 두 번 눌러 인쇄 칸에 6.00, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
+               "2. F5를 누르고 위쪽 화살표(↑)를 두 번 눌러 인쇄 칸에 6.00, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
                "3. 차번 칸에 " +
                truck + ", Enter, 그 오른쪽 시간 칸에 " + time +
                "(배치한 시각), Enter를 누릅니다.\n"
                "4. \"1번 판넬로 생산지시를 전송 합니다.\"에 예로 답합니다. 판넬연결을 끈 때에는 \"송장을 인쇄 "
                "합니까?\"에도 예로 답합니다.\n"
                "판넬에는 가지 않고 송장만 " +
-               time + " 시각으로 나옵니다.";
+               time +
+               " 시각으로 나옵니다. 인쇄, 생산, 시간 칸의 값은 남으니, 다음 차는 예정 목록에서 예정을 다시 고른 "
+               "뒤 넣습니다.";
     };
     for (const auto& [truck, at] : {std::pair{"1234", QTime(9, 30)}, std::pair{"5678", QTime(9, 41)}}) {
         SCOPED_TRACE(truck); // Each queued load is told as it is batched.

@@ -150,22 +150,57 @@ void EntryRow::fill(const Row& plan, const Proposal& proposal) {
 
 void EntryRow::follow_plan() {
     // The office may have given the plan another mix or job since the row took it, and the dispatcher, who sees the
-    // grid show it, would send the next truck with what the row still holds. The quantities follow only a move in the
-    // grid.
+    // grid show it, would send the next truck with what the row still holds.
     if (!m_plan || m_edited)
         return;
     const View& plans = m_station.chul_yejung;
-    const std::optional<Row> now = plans.find_key(plans.key_of(*m_plan));
+    show_as_now(plans.find_key(plans.key_of(*m_plan)));
+}
+
+bool EntryRow::still_shows(const std::optional<Row>& plan) const {
     using namespace yejung;
-    const auto same = [&](const Field& field) { return now->value(field) == m_plan->value(field); };
-    if (now && !is_finished(*now) && std::ranges::all_of(Fields{BCODE, BHAP, SAHO, HYUN}, same))
+    const auto same = [&](const Field& field) { return plan->value(field) == m_plan->value(field); };
+    return plan && std::ranges::all_of(Fields{BCODE, BHAP, SAHO, HYUN}, same);
+}
+
+void EntryRow::show_as_now(const std::optional<Row>& plan) {
+    if (still_shows(plan)) // The quantities follow only a move in the grid.
         return;
-    if (now)
-        return take_plan(*now);
+    if (plan)
+        return take_plan(*plan);
     clear_order(); // Gone, or of another day.
     m_plan.reset();
     for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
         proposal->set_empty();
+}
+
+QString EntryRow::changed_plan() {
+    if (!m_plan || m_edited)
+        return {};
+    using namespace yejung;
+    const Row taken = *m_plan;
+    std::optional<Row> now;
+    // The console may not have read the office's change yet. Without the server it cannot know, and the issue holds
+    // the order to its plan all the same.
+    if (failure_of([&] {
+            const Rows found = m_station.nhnd.fetch(table(), "DATE = ? AND CODE = ?", {taken[DATE], taken.value(CODE)});
+            if (!found.empty())
+                now = found.front();
+        }))
+        return {};
+    if (still_shows(now))
+        return {};
+    failure_of([&] { m_station.chul_yejung.requery(); }); // For the grid; the row follows it.
+    show_as_now(now);                                     // Were the grid not read.
+    const QString plan = QString("예정 %1번").arg(taken[CODE]);
+    if (!now)
+        return plan + "이 지워졌습니다.\n예정 목록에서 예정을 다시 고른 뒤 입력하세요.";
+    const QString changed =
+        (*now)[SAHO] != taken[SAHO] || (*now)[HYUN] != taken[HYUN]
+            ? QString("은 지금 다른 작업입니다: %1 / %2").arg((*now)[SAHO].trimmed(), (*now)[HYUN].trimmed())
+            : QString("의 규격이 바뀌었습니다: %1 %2 → %3 %4")
+                  .arg(taken[BCODE], taken[BHAP].trimmed(), (*now)[BCODE], (*now)[BHAP].trimmed());
+    return plan + changed + ".\n입력 줄을 지금의 예정으로 고쳤으니, 확인한 뒤 다시 입력하세요.";
 }
 
 void EntryRow::clear_order() {
@@ -282,6 +317,8 @@ Row EntryRow::order() const {
 
 void EntryRow::confirm() {
     if (const QString why = refusal(); !why.isEmpty())
+        return tell(this, why);
+    if (const QString why = changed_plan(); !why.isEmpty())
         return tell(this, why);
     if (!ask(this, QString::number(m_unit.number) + "번 판넬로 생산지시를 전송 합니다."))
         return;
