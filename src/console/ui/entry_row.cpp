@@ -1,5 +1,6 @@
 #include "console/ui/entry_row.h"
 
+#include "console/plan_change.h"
 #include "masterdata/ui/pickers.h"
 #include "plans/plan_rules.h"
 #include "platform/forms/layout.h"
@@ -149,22 +150,12 @@ void EntryRow::fill(const Row& plan, const Proposal& proposal) {
 }
 
 void EntryRow::follow_plan() {
-    // The office may have given the plan another mix or job since the row took it, and the dispatcher, who sees the
-    // grid show it, would send the next truck with what the row still holds.
-    if (!m_plan || m_edited)
-        return;
-    const View& plans = m_station.chul_yejung;
-    show_as_now(plans.find_key(plans.key_of(*m_plan)));
-}
-
-bool EntryRow::still_shows(const std::optional<Row>& plan) const {
-    using namespace yejung;
-    const auto same = [&](const Field& field) { return plan->value(field) == m_plan->value(field); };
-    return plan && std::ranges::all_of(Fields{BCODE, BHAP, SAHO, HYUN}, same);
+    if (m_plan && !m_edited)
+        show_as_now(m_station.chul_yejung.find_key(m_station.chul_yejung.key_of(*m_plan)));
 }
 
 void EntryRow::show_as_now(const std::optional<Row>& plan) {
-    if (still_shows(plan)) // The quantities follow only a move in the grid.
+    if (m_plan && still_shown(*m_plan, plan))
         return;
     if (plan)
         return take_plan(*plan);
@@ -177,30 +168,15 @@ void EntryRow::show_as_now(const std::optional<Row>& plan) {
 QString EntryRow::changed_plan() {
     if (!m_plan || m_edited)
         return {};
-    using namespace yejung;
     const Row taken = *m_plan;
     std::optional<Row> now;
     // The console may not have read the office's change yet. Without the server it cannot know, and the issue holds
     // the order to its plan all the same.
-    if (failure_of([&] {
-            const Rows found = m_station.nhnd.fetch(table(), "DATE = ? AND CODE = ?", {taken[DATE], taken.value(CODE)});
-            if (!found.empty())
-                now = found.front();
-        }))
-        return {};
-    if (still_shows(now))
+    if (failure_of([&] { now = plan_as_stored(m_station, taken); }) || still_shown(taken, now))
         return {};
     failure_of([&] { m_station.chul_yejung.requery(); }); // For the grid; the row follows it.
     show_as_now(now);                                     // Were the grid not read.
-    const QString plan = QString("예정 %1번").arg(taken[CODE]);
-    if (!now)
-        return plan + "이 지워졌습니다.\n예정 목록에서 예정을 다시 고른 뒤 입력하세요.";
-    const QString changed =
-        (*now)[SAHO] != taken[SAHO] || (*now)[HYUN] != taken[HYUN]
-            ? QString("은 지금 다른 작업입니다: %1 / %2").arg((*now)[SAHO].trimmed(), (*now)[HYUN].trimmed())
-            : QString("의 규격이 바뀌었습니다: %1 %2 → %3 %4")
-                  .arg(taken[BCODE], taken[BHAP].trimmed(), (*now)[BCODE], (*now)[BHAP].trimmed());
-    return plan + changed + ".\n입력 줄을 지금의 예정으로 고쳤으니, 확인한 뒤 다시 입력하세요.";
+    return plan_change(taken, now);
 }
 
 void EntryRow::clear_order() {

@@ -49,9 +49,8 @@ private:
     void lay_out();
     void connect_boxes();
     void fill(const Row& plan, const Proposal& proposal);
+    /// After a re-read of the plans.
     void follow_plan();
-    /// Whether the row shows this plan as it is, but for the quantities.
-    bool still_shows(const std::optional<Row>& plan) const;
     void show_as_now(const std::optional<Row>& plan);
     /// Why the order must not go: the office has changed its plan since the row took it, and the row now shows the
     /// plan as it is. Empty when it may go, or when the server cannot say.
