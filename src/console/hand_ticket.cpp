@@ -25,10 +25,12 @@ QString plan_named(const Row& plan) {
 }
 
 QString hand_ticket_route(const HandTicket& ticket) {
-    // Up from the truck box comes the production box, then the print box; Enter goes on to the next box.
+    // A click on the row that is current already fills nothing. Up from the truck box comes the production box, then
+    // the print box; Enter goes on to the next box.
     return QString(
                "송장만 발행하는 순서:\n"
-               "1. 예정 목록에서 %1의 줄을 누르거나 화살표로 고릅니다.\n"
+               "1. 예정 목록에서 %1의 줄을 누르거나 화살표로 고릅니다. 입력 줄의 예 칸과 현장명이 그 예정인지 "
+               "봅니다(아니면 다른 줄로 옮겼다가 돌아옵니다).\n"
                "2. F5를 누르고 위쪽 화살표(↑)를 두 번 눌러 인쇄 칸에 %2, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
                "3. 차번 칸에 %3, Enter, 그 오른쪽 시간 칸에 %4, Enter를 누릅니다.\n"
                "4. \"1번 판넬로 생산지시를 전송 합니다.\"에 예로 답합니다. 판넬연결을 끈 때에는 \"송장을 인쇄 "

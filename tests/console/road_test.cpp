@@ -233,7 +233,8 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
                "합니다. 넣었으면 예정 목록에서 Shift+Tab 두 번, Space로 예정작업을 체크하고, 예정 패널의 No 칸에서 "
                "Shift+Tab 두 번, Space로 체크를 풀면 예정 목록에 나옵니다.\n\n"
                "송장만 발행하는 순서:\n"
-               "1. 예정 목록에서 그 예정의 줄을 누르거나 화살표로 고릅니다.\n"
+               "1. 예정 목록에서 그 예정의 줄을 누르거나 화살표로 고릅니다. 입력 줄의 예 칸과 현장명이 그 예정인지 "
+               "봅니다(아니면 다른 줄로 옮겼다가 돌아옵니다).\n"
                "2. F5를 누르고 위쪽 화살표(↑)를 두 번 눌러 인쇄 칸에 6.00, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
                "3. 차번 칸에 " +
                truck + ", Enter, 그 오른쪽 시간 칸에 " + time +
