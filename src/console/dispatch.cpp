@@ -98,7 +98,7 @@ void Dispatch::send_or_issue(Unit& unit, OrderId order) {
         } else if (const int left = unit.queue.slot_of(order); left && unit.queue.slot(left)[ch_ip::cono] == 0) {
             // No ticket was stored. Left queued, an order with nothing to batch would reach the panel as a load of
             // 0 m³ and hold up the loads behind it; the dispatcher enters it again.
-            m_outcomes.tell_missing(unit, slot);
+            m_outcomes.tell_missing(unit, slot, m_station.clock.now());
             unit.queue.remove({order});
         }
     }

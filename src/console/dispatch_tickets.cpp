@@ -53,6 +53,7 @@ IssueResult Dispatch::issue(Unit& unit, OrderId order, const std::optional<QDate
 
 bool Dispatch::issue_now(Unit& unit, OrderId order) {
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    const QDateTime asked = m_station.clock.now();
     const IssueResult result = issue(unit, order);
     if (result.outcome == IssueResult::Issued && !result.print_failed) {
         say(unit, "총계 정리중 입니다.");
@@ -66,7 +67,7 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
     }
     bool held = false;
     if (result.outcome == IssueResult::OtherJob) {
-        m_outcomes.tell_missing(unit, slot, result);
+        m_outcomes.tell_missing(unit, slot, asked, result);
     } else if (result.outcome == IssueResult::MaybeStored) {
         // Held with its ticket number, the order may leave the queue, where it would stand before the panel's next
         // load as one of 0 m³. The next start or issue settles it either way.
@@ -91,6 +92,7 @@ void Dispatch::ticket_load(Unit& unit, OrderId order, const std::optional<QDateT
     if (std::exchange(m_last_started[unit.number - 1], order) == order)
         return;
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    const QDateTime at = batched.value_or(m_station.clock.now()); // Unit 2's greeting may be answered much later.
     const IssueResult result = issue(unit, order, batched);
     const bool has_no_ticket = result.outcome == IssueResult::NoPlan || result.outcome == IssueResult::NotStored ||
                                result.outcome == IssueResult::OtherJob;
@@ -102,7 +104,7 @@ void Dispatch::ticket_load(Unit& unit, OrderId order, const std::optional<QDateT
             m_notices->post(*error);
         m_outcomes.tell_unsettled(unit, held);
     } else if (has_no_ticket)
-        m_outcomes.tell_missing(unit, slot, result);
+        m_outcomes.tell_missing(unit, slot, at, result);
     else if (!result.print_waiting.isEmpty()) // The tickets would pile up in the printer unseen.
         m_station.zarvo->show_message(unit.says(result.print_waiting));
     else if (!result.print_failed) // In place of the issue's progress texts.
@@ -121,14 +123,10 @@ void Dispatch::load_done_unissued(Unit& unit, OrderId order) {
     // Its first batch was lost on the line, or the console was ended while the issue's greeting was open.
     if (slot[ch_ip::s_lube].is_zero() && (unit.number == 1 || slot[ch_ip::mollube].is_zero()))
         return; // The issue would have made no ticket either.
-    // The console's only entry row is unit 1's, whose ticket then needs its unit put right.
     if (slot[ch_ip::cono] == 0)
-        return m_outcomes.tell_missing(
-            unit, slot, "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다",
-            QString("배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다. 같은 예정, 같은 차로 "
-                    "인쇄 %1㎥, 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
-                    .arg(slot[ch_ip::s_lube].text(2)) +
-                (unit.number == 1 ? "" : " 그 송장은 1호기로 나오니, 전체송장에서 골라 호기수정(F5)으로 고칩니다."));
+        return m_outcomes.tell_missing(unit, slot, unit.heard.isValid() ? unit.heard : m_station.clock.now(),
+                                       "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다",
+                                       "배치 시작 보고를 받지 못했거나 송장을 발행하는 중에 프로그램이 꺼졌습니다.");
     // A start that could not ask the server left the ticket's number in the slot.
     if (const std::optional<Error> error = failure_of([&] { hold_order(m_station, unit, slot); }))
         m_notices->post(*error);

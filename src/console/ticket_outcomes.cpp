@@ -1,6 +1,8 @@
 #include "console/ticket_outcomes.h"
 
+#include "console/hand_ticket.h"
 #include "frame/day_log.h"
+#include "plans/plan_rules.h"
 #include "platform/text/codepage.h"
 
 namespace remicon {
@@ -53,31 +55,69 @@ QString other_job(const Station& station, const Row& slot, const IssueResult& re
            plan[yejung::SAHO] + " / " + plan[yejung::HYUN];
 }
 
-/// How the dispatcher issues the ticket of a load that got none.
-QString ticket_by_hand(const Row& slot, const IssueResult& result) {
+/// The working day's plan to which the load may be ticketed: its own, or another of the customer, site and mix that it
+/// was queued with. A finished plan would clear the entry row.
+std::optional<Row> plan_for(const Station& station, const Row& slot) {
+    const auto fits = [&](const Row& plan) { return Queue::is_queued_for(slot, plan) && !is_finished(plan); };
+    const View& plans = station.chul_yejung;
+    if (const std::optional<Row> own = plans.find(equals(yejung::CODE, slot[ch_ip::code])); own && fits(*own))
+        return own;
+    return plans.find(fits);
+}
+
+/// How the dispatcher issues the ticket of a load that got none, after `first`.
+QString ticket_by_hand(const Station& station, const Unit& unit, const Row& slot, const QDateTime& batched,
+                       QString first) {
+    HandTicket ticket = hand_ticket_of(slot, station.yydate, batched);
+    const QDate queued_on = slot[ch_ip::s_date];
+    if (queued_on.isValid() && queued_on != station.yydate) {
+        first += QString(" 먼저 왼쪽 위 날짜 칸을 누르고 %1, Enter를 눌러 날짜를 %2(으)로 돌립니다.")
+                     .arg(queued_on.toString("yyyyMMdd"), queued_on.toString("yyyy.MM.dd"));
+    } else if (const std::optional<Row> plan = plan_for(station, slot)) {
+        ticket.plan = plan_named(*plan);
+    } else {
+        first += QString(" 예정 목록에 %1 / %2, 규격 %3의 예정이 없으니 사무실에 넣어 달라고 합니다. 넣었으면 예정 "
+                         "목록에서 Shift+Tab 두 번, Space로 예정작업을 체크하고, 예정 패널의 No 칸에서 Shift+Tab 두 "
+                         "번, Space로 체크를 풀면 예정 목록에 나옵니다.")
+                     .arg(slot[ch_ip::saho].trimmed(), slot[ch_ip::hyun].trimmed(), slot[ch_ip::type].trimmed());
+        ticket.plan = "그 예정";
+    }
+    // The console's only entry row is unit 1's.
+    const QString other_unit = unit.number == 1 ? ""
+                                                : "\n그 송장은 1호기로 나오니, 전체송장에서 그 송장을 골라 F5를 누르고 "
+                                                  "\"호기 수정 하시겠습니까?\"에 예로 답해 2호기로 고칩니다.";
+    return first.trimmed() + "\n\n" + hand_ticket_route(ticket) + other_unit;
+}
+
+/// What must be done before a ticket can be issued by hand.
+QString first_of(const Row& slot, const IssueResult& result) {
     if (result.outcome == IssueResult::OtherJob && Queue::is_same_job(slot, *result.plan))
         // Another customer's plan of that mix would ticket the load to the wrong site.
-        return QString("이 차는 지시한 규격 %1(으)로 생산되었습니다. 같은 거래처, 같은 현장에 그 규격의 예정이 "
-                       "있으면 그 예정을, 없으면 사무실에 넣어 달라고 한 뒤(예정작업을 체크했다가 풀면 보입니다) "
-                       "그 예정을 골라 생산량 0으로 다시 입력하면 송장만 발행됩니다.")
+        return QString("이 차는 지시한 규격 %1(으)로 생산되었으니, 송장도 같은 거래처, 같은 현장의 그 규격 예정으로 "
+                       "발행합니다.")
             .arg(slot[ch_ip::type].trimmed());
-    return {};
+    if (result.outcome == IssueResult::OtherJob || result.outcome == IssueResult::NoPlan)
+        return "송장은 지시한 거래처, 현장, 규격의 예정으로 발행합니다.";
+    return "원인을 해결한 뒤 송장을 발행합니다.";
 }
 
 } // namespace
 
-void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const IssueResult& result) {
-    tell_missing(unit, slot, other_job(m_station, slot, result), ticket_by_hand(slot, result));
+void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const QDateTime& batched,
+                                  const IssueResult& result) {
+    tell_missing(unit, slot, batched, other_job(m_station, slot, result), first_of(slot, result));
 }
 
-void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const QString& why, const QString& how) {
+void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const QDateTime& batched, const QString& why,
+                                  const QString& first) {
     const QString load = load_of(slot);
     const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);
     m_station.zarvo->show_message(text);
     editlog(m_station, to_codepage(text));
     m_notices.post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
                        (why.isEmpty() ? "" : "\n\n" + why + ".") + "\n\n" +
-                       (how.isEmpty() ? "원인을 해결한 뒤 생산량 0으로 다시 입력하면 송장만 발행됩니다." : how),
+                       ticket_by_hand(m_station, unit, slot, batched,
+                                      first.isEmpty() ? "원인을 해결한 뒤 송장을 발행합니다." : first),
                    "송장 없음");
 }
 
@@ -109,7 +149,8 @@ void TicketOutcomes::tell_settled(const Unit& unit, const Settled& settled) {
     for (const auto& [slot, stored] : settled.held) {
         const int ticket = slot[ch_ip::cono];
         if (!stored) {
-            tell_missing(unit, slot, QString("송장 %1번은 저장되지 않았습니다").arg(ticket));
+            // When its load was batched is known to nobody but the day log.
+            tell_missing(unit, slot, {}, QString("송장 %1번은 저장되지 않았습니다").arg(ticket));
             continue;
         }
         const QString text = unit.says(QString("송장 %1번은 저장되어 있습니다: ").arg(ticket)) + load_of(slot) +

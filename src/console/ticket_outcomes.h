@@ -12,11 +12,12 @@ class TicketOutcomes {
 public:
     TicketOutcomes(Station& station, Notices& notices) : m_station(station), m_notices(notices) {}
 
-    /// A load got no ticket. `why` says more, when there is more to say, and `how` how to issue the ticket when that is
-    /// not the usual way.
-    void tell_missing(const Unit& unit, const Row& slot, const QString& why = {}, const QString& how = {});
-    /// A load got no ticket because of the issue's `result`, which may say why and how.
-    void tell_missing(const Unit& unit, const Row& slot, const IssueResult& result);
+    /// A load got no ticket. `why` says more, when there is more to say. The dispatcher is told how to issue it by
+    /// hand, after `first`, what to do before, with the time at which the panel `batched` the load, when that is known.
+    void tell_missing(const Unit& unit, const Row& slot, const QDateTime& batched, const QString& why = {},
+                      const QString& first = {});
+    /// A load got no ticket because of the issue's `result`, which may say why and what to do first.
+    void tell_missing(const Unit& unit, const Row& slot, const QDateTime& batched, const IssueResult& result);
     /// The commit of the slot's ticket went out, and its answer was lost.
     void tell_unsettled(const Unit& unit, const Row& slot);
     /// What settling interrupted issues found out.

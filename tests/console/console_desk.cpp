@@ -29,6 +29,20 @@ void ConsoleDesk::enter_order(const QString& truck) {
     press(Qt::Key_Return);
 }
 
+void ConsoleDesk::enter_ticket_only(const QString& print, const QString& truck, const QString& time) {
+    press(Qt::Key_F5);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_EQ(focused(), "Text20");
+    type(print + "\n0\n" + truck + "\n");
+    EXPECT_EQ(focused(), "Text23");
+    dialogs.yes("1번 판넬로 생산지시를 전송 합니다.");
+    if (!form()->dispatch().unit(1).on)
+        dialogs.yes("송장을 인쇄 합니까?");
+    type(time + "\n");
+    EXPECT_TRUE(dialogs.all_seen());
+}
+
 void ConsoleDesk::enter_second(const QString& plan, const QString& truck) {
     type_into(form(), "Text17", plan + "\n");
     type_into(form(), "Text30", truck + "\n");

@@ -23,6 +23,9 @@ public:
 
     /// From the plan grid: F5, the truck, Enter, Enter, and Yes to the question.
     void enter_order(const QString& truck);
+    /// What a "송장 없음" notice says to do once its plan is chosen, key by key: F5, Up twice, the print quantity,
+    /// Enter, 0, Enter, the truck, Enter, the time, Enter, and Yes to the question.
+    void enter_ticket_only(const QString& print, const QString& truck, const QString& time);
     /// From unit 2's row, which the console keeps hidden: the plan, the truck, Enter and Yes.
     void enter_second(const QString& plan, const QString& truck);
     /// The trucks of a queue list's occupied slots; "m" for mortar.

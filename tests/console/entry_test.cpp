@@ -79,6 +79,45 @@ TEST_F(Console, TheGridAndTheTypedNumberFillTheEntryRow) {
     EXPECT_EQ((L{box("text27"), box("Text8"), focused()}), (L{"해당예정번호가 없습니다", "0", "grid3"}));
 }
 
+// A ticket re-reads the plans, and the office may have changed one since the row took it.
+TEST_F(Console, ThePlansReadAgainShowInTheRowOnlyWhereTheyNoLongerMatchIt) {
+    start();
+    enter_order("34");
+    enter_order("56");
+    press(Qt::Key_Down);
+    type_into(form(), "Text20", "3.50");
+    type_into(form(), "Text22", "90");
+    panel->start_load();
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
+    EXPECT_EQ(entry() << box("Text22"), (L{"2", "2001", "3.50", "6.00", "새솔로", "90"})) << "what was typed stays";
+
+    plant.shipping.execute("UPDATE yejung SET BCODE = '1001', BHAP = '25-024-15' WHERE CODE = 2");
+    panel->start_load();
+    EXPECT_EQ(entry() << box("Text19") << box("Text22"), (L{"2", "1001", "6.00", "6.00", "새솔로", "25-024-15", "90"}))
+        << "the plan as if it were chosen now; the truck stays";
+
+    // A change that the console has not read yet is found before the question.
+    plant.shipping.execute("UPDATE yejung SET BCODE = '2001', BHAP = '25-021-12' WHERE CODE = 2");
+    type_into(form(), "Text22", "56\n");
+    dialogs.ok("예정 2번의 규격이 바뀌었습니다: 1001 25-024-15 → 2001 25-021-12.\n입력 줄을 지금의 예정으로 "
+               "고쳤으니, 확인한 뒤 다시 입력하세요.");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(entry() << box("Text19") << box("Text22"),
+              (L{"2", "2001", "6.00", "6.00", "새솔로", "25-021-12", "5678"}));
+    EXPECT_EQ(shown_rows(plans(), {PlanGrid::No, PlanGrid::Mix}).at(1), "2|25-021-12");
+    EXPECT_EQ(queued(), L{});
+    panel->unread();
+    confirm_order();
+    EXPECT_EQ(panel->frame().mid(11, 4), "2001");
+
+    type_into(form(), "txtWorkDate", "20260304\n");
+    EXPECT_EQ(entry(), (L{"", "", "", "", ""})) << "a plan of another day";
+    type_into(form(), "Text22", "90\n");
+    dialogs.ok("예정 번호가 없습니다.");
+    type_into(form(), "Text23", "\n");
+    EXPECT_EQ(queued(), L{"5678"});
+}
+
 TEST_F(Console, BadEntriesAreRefusedAndKeepWhatWasTyped) {
     start();
     dialogs.ok("차량번호를 입력하시기 바랍니다.");

@@ -138,11 +138,23 @@ TEST_P(KilledWithUnit2sGreetingOpen, TheLoadThatLeavesWithoutItsTicketIsNamed) {
 
     start();
     EXPECT_EQ(queued(2), (L{"1234", "5678"}));
-    dialogs.ok(
+    plant.clock.time.setTime(QTime(9, 47)); // When the panel says that the load is done.
+    const QString notice =
         "2호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n"
         "송장을 발행하기 전에 판넬이 다음 차로 넘어갔습니다.\n\n배치 시작 보고를 받지 못했거나 송장을 발행하는 "
-        "중에 프로그램이 꺼졌습니다. 같은 예정, 같은 차로 인쇄 6.00㎥, 생산량 0으로 다시 입력하면 송장만 "
-        "발행됩니다. 그 송장은 1호기로 나오니, 전체송장에서 골라 호기수정(F5)으로 고칩니다.");
+        "중에 프로그램이 꺼졌습니다.\n\n"
+        "송장만 발행하는 순서:\n"
+        "1. 예정 목록에서 예정 1번(한울건설 / SITE A, 25-024-15)의 줄을 누르거나 화살표로 고릅니다. 입력 줄의 예 "
+        "칸과 현장명이 그 예정인지 봅니다(아니면 다른 줄로 옮겼다가 돌아옵니다).\n"
+        "2. F5를 누르고 위쪽 화살표(↑)를 두 번 눌러 인쇄 칸에 6.00, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
+        "3. 차번 칸에 1234, Enter, 그 오른쪽 시간 칸에 0947(배치한 시각), Enter를 누릅니다.\n"
+        "4. \"1번 판넬로 생산지시를 전송 합니다.\"에 예로 답합니다. 판넬연결을 끈 때에는 \"송장을 인쇄 합니까?\"에도 "
+        "예로 답합니다.\n"
+        "판넬에는 가지 않고 송장만 0947 시각으로 나옵니다. 인쇄, 생산, 시간 칸의 값은 남으니, 다음 차는 예정 목록에서 "
+        "예정을 다시 고른 뒤 넣습니다.\n"
+        "그 송장은 1호기로 나오니, 전체송장에서 그 송장을 골라 F5를 누르고 \"호기 수정 하시겠습니까?\"에 예로 답해 "
+        "2호기로 고칩니다.";
+    dialogs.ok(notice, [&](QMessageBox& box) { EXPECT_EQ(box.text(), notice); });
     second.report("E");
     second.report("N");
     EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
@@ -155,14 +167,13 @@ TEST_P(KilledWithUnit2sGreetingOpen, TheLoadThatLeavesWithoutItsTicketIsNamed) {
     EXPECT_EQ(tickets(), L{});
     EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
 
-    // As the notice says, on the row that the console shows.
-    type_into(form(), "Text8", "1\n");
-    type_into(form(), "Text21", "0\n34\n");
-    dialogs.yes("1번 판넬로");
-    type_into(form(), "Text23", "\n");
+    // As the notice says, word for word, some minutes later.
+    plant.clock.time.setTime(QTime(10, 5));
+    click_cell(plans(), 0, PlanGrid::No);
+    enter_ticket_only("6.00", "1234", "0947");
     dialogs.ok("여기는 2호기 인데...");
     second.report("BEN");
-    EXPECT_EQ(tickets(), (L{"1|1|1234|6.00", "2|1|5678|6.00"}));
+    EXPECT_EQ(tickets({CONO, CODE, CNO, LUBE, TIME}), (L{"1|1|1234|6.00|0947", "2|1|5678|6.00|1015"}));
     dialogs.form("sujung", [&](QWidget& screen) {
         click_cell(find<Grid>(&screen, "Grid1"), 0, 0);
         dialogs.yes("호기 수정 하시겠습니까?");
@@ -197,7 +208,13 @@ TEST_F(StoppedServer, LosesNoOrderMakesNoHalfTicketAndKeepsSayingSoUntilStartedA
             server.stop();
     });
     // The first load fails as it is stored, the next one at once. That the server is gone is said once.
-    dialogs.ok("예정 1번, 차량 1234, 6.00㎥")
+    dialogs
+        .ok("예정 1번, 차량 1234, 6.00㎥",
+            [](QMessageBox& notice) {
+                EXPECT_THAT(notice.text(), Says("원인을 해결한 뒤 송장을 발행합니다.\n\n송장만 발행하는 순서:\n1. 예정 "
+                                                "목록에서 예정 1번(한울건설 / SITE A, 25-024-15)의 줄을"));
+                EXPECT_THAT(notice.text(), Says("3. 차번 칸에 1234, Enter, 그 오른쪽 시간 칸에 0930(배치한 시각)"));
+            })
         .error("INSERT INTO songjang")
         .ok("출하 서버와의 연결이 09:30에 끊어졌습니다", [](QMessageBox& box) {
             EXPECT_THAT(box.text(), Says("송장이 저장되지 않습니다."));
@@ -223,12 +240,12 @@ TEST_F(StoppedServer, LosesNoOrderMakesNoHalfTicketAndKeepsSayingSoUntilStartedA
     plant.shipping.connect(Source(plant.source("shipping"), plant.folder(), "factory"));
     EXPECT_EQ(tickets(), L{});
     EXPECT_EQ(plan_totals(1), "0|0.00|30.00");
+    plant.clock.time.setTime(QTime(10, 20));
     start();
     EXPECT_FALSE(notices()->isVisible());
-    type_into(form(), "Text21", "0\n34\n");
-    dialogs.yes("1번 판넬로");
-    type_into(form(), "Text23", "\n");
-    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    click_cell(plans(), 0, PlanGrid::No); // As the notice said.
+    enter_ticket_only("6.00", "1234", "0930");
+    EXPECT_EQ(tickets({CONO, CODE, CNO, LUBE, TIME}), L{"1|1|1234|6.00|0930"});
     EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
 }
 
@@ -270,8 +287,15 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
         // Started again, the console asks the server and says what became of the load.
         if (stored)
             dialogs.ok("송장 1번은 저장되어 있습니다.\n\n예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A");
-        else
-            dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n송장 1번은 저장되지 않았습니다.");
+        else // When the load was batched only the day log can say.
+            dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A\n\n송장 1번은 저장되지 않았습니다.",
+                       [](QMessageBox& notice) {
+                           EXPECT_THAT(
+                               notice.text(),
+                               Says("3. 차번 칸에 1234, Enter, 그 오른쪽 시간 칸에 그 차를 배치한 시각을 0930처럼 "
+                                    "네 자리로 넣고(sedbf 폴더의 그날 기록 SE날짜.TXT에 판넬 보고의 시각이 "
+                                    "있습니다), Enter를 누릅니다."));
+                       });
         start();
         EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
         EXPECT_THAT(day_log(plant),
@@ -280,9 +304,8 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
                                               u"저장되지 않았습니다")));
         panel->start_load();
         if (!stored) { // As the notice says.
-            type_into(form(), "Text21", "0\n34\n");
-            dialogs.yes("1번 판넬로");
-            type_into(form(), "Text23", "\n");
+            click_cell(plans(), 0, PlanGrid::No);
+            enter_ticket_only("6.00", "1234", "0930");
         }
         EXPECT_EQ(tickets({CNO}), stored ? (L{"1234", "5678"}) : (L{"5678", "1234"}));
         EXPECT_EQ(plan_totals(1), "2|12.00|18.00");

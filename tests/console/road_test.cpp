@@ -106,21 +106,33 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         }
         desk.form()->window()->activateWindow();
     };
+    constexpr char office_puts_in_a_plan[] =
+        "송장은 지시한 거래처, 현장, 규격의 예정으로 발행합니다. 예정 목록에 한울건설 / SITE A, 규격 25-024-15의 "
+        "예정이 없으니 사무실에 넣어 달라고 합니다. 넣었으면 예정 목록에서 Shift+Tab 두 번, Space로 예정작업을 "
+        "체크하고, 예정 패널의 No 칸에서 Shift+Tab 두 번, Space로 체크를 풀면 예정 목록에 나옵니다.\n\n송장만 "
+        "발행하는 순서:\n1. 예정 목록에서 그 예정의 줄을";
     const struct {
         const char* fault;
         bool from_the_panel;
         std::function<void(ConsoleDesk&)> make;
         const char* other_job;
         const char* plan_shown; ///< By the plan grid afterwards.
+        const char* first;      ///< What the notice says to do before the ticket.
+        const char* plan_to_choose;
     } cases[] = {
         {"the office gives plan 1's number to another job", true, reuse_plan_1,
-         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건"},
-        {"the same, between the row and its Enter, with no production", false, reuse_plan_1,
-         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건"},
+         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건", office_puts_in_a_plan,
+         "2|한울건설"},
+        {"the same, while the question of a load with no production is open", false, reuse_plan_1,
+         "2026.03.05 예정 1번은 지금 다른 작업입니다: 가람토건 / 물류센터", "가람토건", office_puts_in_a_plan,
+         "2|한울건설"},
         // The day before had a plan 1 of the same customer and site.
         {"the dispatcher looks at the day before", true,
          [](ConsoleDesk& desk) { type_into(desk.form(), "txtWorkDate", "20260304\n"); },
-         "2026.03.05 작업인데 보고 있는 날짜가 2026.03.04입니다, 2026.03.04 예정 1번은 한울건설 / SITE A", "한울건설"},
+         "2026.03.05 작업인데 보고 있는 날짜가 2026.03.04입니다, 2026.03.04 예정 1번은 한울건설 / SITE A", "한울건설",
+         "송장은 지시한 거래처, 현장, 규격의 예정으로 발행합니다. 먼저 왼쪽 위 날짜 칸을 누르고 20260305, Enter를 "
+         "눌러 날짜를 2026.03.05(으)로 돌립니다.\n\n송장만 발행하는 순서:\n1. 예정 목록에서 예정 1번의 줄을",
+         "1|한울건설"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.fault);
@@ -130,8 +142,11 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
                                     "('2026-03-04', 1, '100001', '한울건설', '0001', 'SITE A', '1001', 12, 12)");
         desk.start();
         const auto expect_notice = [&] {
-            desk.dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A",
-                            [&](QMessageBox& notice) { EXPECT_THAT(notice.text(), Says(each.other_job)); });
+            desk.dialogs.ok("예정 1번, 차량 1234, 6.00㎥\n한울건설 / SITE A", [&](QMessageBox& notice) {
+                EXPECT_THAT(notice.text(), Says(each.other_job));
+                EXPECT_THAT(notice.text(), Says(each.first));
+                EXPECT_THAT(notice.text(), Says("3. 차번 칸에 1234, Enter, 그 오른쪽 시간 칸에 0930(배치한 시각), "));
+            });
         };
         if (each.from_the_panel) {
             desk.enter_order("34");
@@ -143,8 +158,7 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
             EXPECT_EQ(desk.panel->frame().mid(20, 4), "5678");
         } else {
             type_into(desk.form(), "Text21", "0\n34\n");
-            each.make(desk);
-            desk.dialogs.yes("1번 판넬로");
+            desk.dialogs.yes("1번 판넬로", [&](QMessageBox&) { each.make(desk); }); // Before, it is refused.
             expect_notice();
             type_into(desk.form(), "Text23", "\n");
         }
@@ -156,6 +170,33 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
                   L{QString("1|") + each.plan_shown});
         EXPECT_THAT(day_log(desk.plant),
                     Says(to_codepage(QString("송장 없음: 예정 1번, 차량 1234, 6.00㎥ - ") + each.other_job)));
+
+        // As the notice says, word for word.
+        desk.plant.clock.time.setTime(QTime(9, 50));
+        if (each.first == office_puts_in_a_plan) {
+            {
+                Running<> office(desk.plant, Role::Status);
+                Row entered(yejung::table().structure);
+                entered.set(yejung::SCODE, "100001").set(yejung::SAHO, "한울건설").set(yejung::HCODE, "0001");
+                entered.set(yejung::HYUN, "SITE A").set(yejung::BCODE, "1001").set(yejung::BHAP, "25-024-15");
+                EXPECT_EQ(store_new_plan(office.station(), entered.set(yejung::YE, 6)).value()[yejung::CODE], 2);
+            }
+            desk.form()->window()->activateWindow();
+            click_cell(desk.plans(), 0, PlanGrid::Customer);
+            for (int twice = 0; twice < 2; ++twice) { // Ticked, then unticked from the plan panel's No box.
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                press(Qt::Key_Space);
+            }
+        } else {
+            type_into(desk.form(), "txtWorkDate", "20260305\n");
+        }
+        const int row = shown_rows(desk.plans(), {PlanGrid::No, PlanGrid::Customer}).indexOf(each.plan_to_choose);
+        ASSERT_GE(row, 0);
+        click_cell(desk.plans(), row, PlanGrid::No);
+        desk.enter_ticket_only("6.00", "1234", "0930");
+        EXPECT_EQ(desk.tickets({CODE, CNO, SAHO, HYUN, BHAP, LUBE, TIME}),
+                  L{QString(each.plan_to_choose).section(u'|', 0, 0) + "|1234|한울건설|SITE A|25-024-15|6.00|0930"});
     }
 }
 
@@ -184,16 +225,32 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
     EXPECT_EQ(lines_of(desk.plant.shipping.fetch(yejung::table(), "CODE = 1"), {yejung::BCODE, yejung::BHAP}),
               L{"2001|25-021-12"});
 
-    const auto expect_notice = [&](const QString& truck) {
-        desk.dialogs.ok("1호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 " + truck +
-                        ", 6.00㎥\n한울건설 / SITE A\n\n예정의 규격이 바뀌었습니다: 25-024-15 → 25-021-12.\n\n"
-                        "이 차는 지시한 규격 25-024-15(으)로 생산되었습니다. 같은 거래처, 같은 현장에 그 규격의 예정이 "
-                        "있으면 그 예정을, 없으면 사무실에 넣어 달라고 한 뒤(예정작업을 체크했다가 풀면 보입니다) "
-                        "그 예정을 골라 생산량 0으로 다시 입력하면 송장만 발행됩니다.");
+    const auto notice = [](const QString& truck, const QString& time) {
+        return "1호기에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 " + truck +
+               ", 6.00㎥\n한울건설 / SITE A\n\n예정의 규격이 바뀌었습니다: 25-024-15 → 25-021-12.\n\n"
+               "이 차는 지시한 규격 25-024-15(으)로 생산되었으니, 송장도 같은 거래처, 같은 현장의 그 규격 예정으로 "
+               "발행합니다. 예정 목록에 한울건설 / SITE A, 규격 25-024-15의 예정이 없으니 사무실에 넣어 달라고 "
+               "합니다. 넣었으면 예정 목록에서 Shift+Tab 두 번, Space로 예정작업을 체크하고, 예정 패널의 No 칸에서 "
+               "Shift+Tab 두 번, Space로 체크를 풀면 예정 목록에 나옵니다.\n\n"
+               "송장만 발행하는 순서:\n"
+               "1. 예정 목록에서 그 예정의 줄을 누르거나 화살표로 고릅니다. 입력 줄의 예 칸과 현장명이 그 예정인지 "
+               "봅니다(아니면 다른 줄로 옮겼다가 돌아옵니다).\n"
+               "2. F5를 누르고 위쪽 화살표(↑)를 두 번 눌러 인쇄 칸에 6.00, Enter, 생산 칸에 0, Enter를 누릅니다.\n"
+               "3. 차번 칸에 " +
+               truck + ", Enter, 그 오른쪽 시간 칸에 " + time +
+               "(배치한 시각), Enter를 누릅니다.\n"
+               "4. \"1번 판넬로 생산지시를 전송 합니다.\"에 예로 답합니다. 판넬연결을 끈 때에는 \"송장을 인쇄 "
+               "합니까?\"에도 예로 답합니다.\n"
+               "판넬에는 가지 않고 송장만 " +
+               time +
+               " 시각으로 나옵니다. 인쇄, 생산, 시간 칸의 값은 남으니, 다음 차는 예정 목록에서 예정을 다시 고른 "
+               "뒤 넣습니다.";
     };
-    for (const char* truck : {"1234", "5678"}) { // Each queued load is told as it is batched.
-        SCOPED_TRACE(truck);
-        expect_notice(truck);
+    for (const auto& [truck, at] : {std::pair{"1234", QTime(9, 30)}, std::pair{"5678", QTime(9, 41)}}) {
+        SCOPED_TRACE(truck); // Each queued load is told as it is batched.
+        desk.plant.clock.time.setTime(at);
+        desk.dialogs.ok(notice(truck, at.toString("hhmm")),
+                        [&](QMessageBox& box) { EXPECT_EQ(box.text(), notice(truck, at.toString("hhmm"))); });
         desk.panel->start_load();
         EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
         EXPECT_EQ(desk.tickets(), L{});
@@ -205,10 +262,18 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
     EXPECT_EQ(desk.queued(), L{});
     EXPECT_EQ(shown_rows(desk.plans(), {PlanGrid::No, PlanGrid::Mix}).first(), "1|25-021-12")
         << "the grid has read the plan again";
+    EXPECT_EQ((L{desk.box("Text8"), desk.box("Text16"), desk.box("Text19")}), (L{"1", "2001", "25-021-12"}))
+        << "and so has the entry row";
     save_picture(desk.form(), "zarvo_mix_changed");
 
-    // Done as the notice says: the office puts in a plan of that customer and site with the mix that was batched, and
-    // the dispatcher, once the grid shows it, tickets the truck from it with no production.
+    // The next truck, typed straight into the truck box as after every load, goes out with the mix of now.
+    desk.panel->unread();
+    desk.enter_order("90");
+    EXPECT_EQ(desk.panel->frame().mid(11, 4), "2001");
+
+    // Done as the notices say, word for word: the office puts in a plan of that customer and site with the mix that
+    // was batched, the dispatcher ticks 예정작업 and unticks it, chooses the plan and tickets each truck with no
+    // production, at the time at which it was batched.
     {
         Running<> office(desk.plant, Role::Status);
         Row entered(yejung::table().structure);
@@ -216,21 +281,28 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
         entered.set(yejung::HYUN, "SITE A")
             .set(yejung::BCODE, "1001")
             .set(yejung::BHAP, "25-024-15")
-            .set(yejung::YE, 6);
+            .set(yejung::YE, 12);
         EXPECT_EQ(store_new_plan(office.station(), entered).value()[yejung::CODE], 4);
     }
     desk.form()->window()->activateWindow();
-    click(find(desk.form(), "Check4"));
-    click(find(desk.form(), "Check4"));
+    desk.plant.clock.time.setTime(QTime(9, 55));
+    click_cell(desk.plans(), 0, PlanGrid::Customer);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focused(), "Check4");
+    press(Qt::Key_Space);
+    EXPECT_EQ(focused(), "text17") << "the plan panel's No box";
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Space);
     const int plan_4 = shown_rows(desk.plans(), {PlanGrid::No}).indexOf("4");
     ASSERT_GE(plan_4, 0);
-    click_cell(desk.plans(), plan_4, PlanGrid::No);
-    press(Qt::Key_F5);
-    type_into(desk.form(), "Text21", "0\n34\n");
-    desk.dialogs.yes("1번 판넬로");
-    type_into(desk.form(), "Text23", "\n");
-    EXPECT_TRUE(desk.dialogs.all_seen());
-    EXPECT_EQ(desk.tickets({CONO, CODE, CNO, SAHO, HYUN, BHAP, LUBE}), L{"1|4|1234|한울건설|SITE A|25-024-15|6.00"});
+    for (const auto& [truck, time] : {std::pair{"1234", "0930"}, std::pair{"5678", "0941"}}) {
+        click_cell(desk.plans(), plan_4, PlanGrid::No);
+        desk.enter_ticket_only("6.00", truck, time);
+    }
+    EXPECT_EQ(desk.tickets({CONO, CODE, CNO, SAHO, HYUN, BHAP, LUBE, TIME}),
+              (L{"1|4|1234|한울건설|SITE A|25-024-15|6.00|0930", "2|4|5678|한울건설|SITE A|25-024-15|6.00|0941"}));
 
     // A load queued now carries the new mix, also where the panel is sent another code on purpose.
     desk.panel->unread();
@@ -240,9 +312,10 @@ TEST_P(Jobs, ALoadIsNeverTicketedWithAMixOtherThanTheOneItWasQueuedWith) {
     type_into(desk.form(), "Text22", "90\n");
     desk.dialogs.yes("1번 판넬로");
     type_into(desk.form(), "Text23", "\n");
-    EXPECT_EQ(desk.panel->frame().mid(11, 4), "1001");
+    EXPECT_EQ(desk.panel->frame().mid(54, 4), "1001") << "its second row";
     desk.panel->start_load();
-    EXPECT_EQ(desk.tickets({CONO, CNO, BCODE, BHAP}).last(), "2|9012|2001|25-021-12");
+    desk.panel->start_load();
+    EXPECT_EQ(desk.tickets({CONO, CNO, BCODE, BHAP}).mid(2), (L{"3|9012|2001|25-021-12", "4|9012|2001|25-021-12"}));
 }
 
 class Reports : public testing::Test, public ConsoleDesk {};

@@ -153,9 +153,23 @@ TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff)
     click(find(form(), "cmd물차2"));
     EXPECT_EQ(shown_rows(find<Grid>(form(), "grid2")), L{"1234|김기사|1|1|1|1|0"});
 
-    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 2");
-    enter_second("2", "56");
+    // A plan deleted in the office is found before the question, or else by the issue.
+    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 1");
+    type_into(form(), "Text17", "1\n");
+    type_into(form(), "Text30", "56\n");
+    dialogs.ok("예정 1번이 지워졌습니다.");
+    press(Qt::Key_Return);
+    EXPECT_EQ((L{box("Text17"), box("Text26")}), (L{"", ""}));
+    type_into(form(), "Text17", "2\n");
+    type_into(form(), "Text30", "56\n");
+    dialogs
+        .yes("2번 판넬로 생산지시를 전송 합니다.",
+             [&](QMessageBox&) { plant.shipping.execute("DELETE FROM yejung WHERE CODE = 2"); })
+        .yes("송장을 인쇄 합니까?")
+        .ok("여기는 2호기 인데...");
+    press(Qt::Key_Return);
     EXPECT_EQ(box("text27"), "2 호기 송장 발행실패.   확인요.");
+    EXPECT_EQ(tickets({CODE, LUBE, BNO}), L{"3|4.25|2"});
 }
 
 TEST_P(SecondUnit, AMortarWithoutConcreteIsTicketedAndAnEmptySlotGreetsOnly) {

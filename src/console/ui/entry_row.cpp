@@ -1,5 +1,6 @@
 #include "console/ui/entry_row.h"
 
+#include "console/plan_change.h"
 #include "masterdata/ui/pickers.h"
 #include "plans/plan_rules.h"
 #include "platform/forms/layout.h"
@@ -109,6 +110,7 @@ void EntryRow::connect_boxes() {
     on_enter(site, [this] { focus(plan_number); });
     on_enter(m_mortar_quantity, [this] { take_mortar_off(); });
     m_mortar_ratio->chosen.on(this, [this] { look_up_mortar(); });
+    m_station.chul_yejung.changed.on(this, [this] { follow_plan(); });
     m_mortar_ratio->entered.on(this, [this] { m_dispatch.say(m_unit, mortar_hint); });
 }
 
@@ -116,6 +118,7 @@ void EntryRow::take_plan(const Row& plan) {
     end_edit();
     if (is_finished(plan)) {
         clear_order();
+        m_plan.reset();
         for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
             proposal->set_empty(); // Not even a 0: nothing is proposed.
     } else {
@@ -143,6 +146,37 @@ void EntryRow::fill(const Row& plan, const Proposal& proposal) {
         quantity->setReadOnly(proposal.locked);
     site->set_string(plan[yejung::HYUN].trimmed());
     m_customer = plan[yejung::SAHO].trimmed();
+    m_plan = plan;
+}
+
+void EntryRow::follow_plan() {
+    if (m_plan && !m_edited)
+        show_as_now(m_station.chul_yejung.find_key(m_station.chul_yejung.key_of(*m_plan)));
+}
+
+void EntryRow::show_as_now(const std::optional<Row>& plan) {
+    if (m_plan && still_shown(*m_plan, plan))
+        return;
+    if (plan)
+        return take_plan(*plan);
+    clear_order(); // Gone, or of another day.
+    m_plan.reset();
+    for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
+        proposal->set_empty();
+}
+
+QString EntryRow::changed_plan() {
+    if (!m_plan || m_edited)
+        return {};
+    const Row taken = *m_plan;
+    std::optional<Row> now;
+    // The console may not have read the office's change yet. Without the server it cannot know, and the issue holds
+    // the order to its plan all the same.
+    if (failure_of([&] { now = plan_as_stored(m_station, taken); }) || still_shown(taken, now))
+        return {};
+    failure_of([&] { m_station.chul_yejung.requery(); }); // For the grid; the row follows it.
+    show_as_now(now);                                     // Were the grid not read.
+    return plan_change(taken, now);
 }
 
 void EntryRow::clear_order() {
@@ -155,6 +189,7 @@ void EntryRow::clear_order() {
 
 void EntryRow::reset() {
     clear_order();
+    m_plan.reset();
     truck->set_blank();
     load_time->set_string(m_unit.number == 1 ? "" : "-");
 }
@@ -258,6 +293,8 @@ Row EntryRow::order() const {
 
 void EntryRow::confirm() {
     if (const QString why = refusal(); !why.isEmpty())
+        return tell(this, why);
+    if (const QString why = changed_plan(); !why.isEmpty())
         return tell(this, why);
     if (!ask(this, QString::number(m_unit.number) + "번 판넬로 생산지시를 전송 합니다."))
         return;

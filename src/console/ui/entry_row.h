@@ -49,6 +49,12 @@ private:
     void lay_out();
     void connect_boxes();
     void fill(const Row& plan, const Proposal& proposal);
+    /// After a re-read of the plans.
+    void follow_plan();
+    void show_as_now(const std::optional<Row>& plan);
+    /// Why the order must not go: the office has changed its plan since the row took it, and the row now shows the
+    /// plan as it is. Empty when it may go, or when the server cannot say.
+    QString changed_plan();
     void clear_order();
     void take_typed_plan();
     std::optional<Row> pick_mix(const QString& text);
@@ -65,6 +71,8 @@ private:
     TextBox *m_mortar_code, *m_mortar_name, *m_mortar_quantity, *m_mortar_kind;
     QBoxLayout* m_buttons = new QHBoxLayout;
     QString m_customer;
+    /// The plan as it was when the row took it.
+    std::optional<Row> m_plan;
     std::optional<OrderId> m_edited;
 };
 
