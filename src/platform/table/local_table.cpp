@@ -6,7 +6,9 @@
 
 namespace remicon {
 
-void LocalTable::create(const QString& path, const Structure& structure, const Rows& rows, std::source_location where) {
+void LocalTable::create(const QString& given, const Structure& structure, const Rows& rows,
+                        std::source_location where) {
+    const QString path = real_path(given);
     const FileLock alone(path, FileLock::Exclusive);
     DbfFile file(path, structure);
     for (const Row& row : rows)
@@ -16,7 +18,7 @@ void LocalTable::create(const QString& path, const Structure& structure, const R
 
 void LocalTable::open(const QString& path, Access access) {
     m_lock.reset();
-    m_path = path;
+    m_path = real_path(path); // What is stored through a link must replace the file, not the link.
     try {
         m_lock.emplace(path, access == Shared ? FileLock::Shared : FileLock::Exclusive);
         requery();

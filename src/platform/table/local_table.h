@@ -19,6 +19,7 @@ public:
     static void create(const QString& path, const Structure& structure, const Rows& rows = {},
                        std::source_location where = std::source_location::current());
 
+    /// `path` becomes the file's real path.
     void open(const QString& path, Access access = Shared);
     /// Closes the table and throws Error::FileDamaged unless it has every field of `expected`, of the same type.
     /// A table of another program would otherwise be read as blanks and overwritten by the first change.
