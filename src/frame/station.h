@@ -67,6 +67,9 @@ public:
     /// Whether the station's tables list the rows that are marked deleted. The server keeps no such rows.
     bool shows_deleted() const { return m_shows_deleted; }
     void show_deleted(bool shown);
+    /// Says that another program holds a local table, and what waits for it: once, until `held_no_longer`.
+    void tell_held(const QString& path, const QString& waiting);
+    void held_no_longer(const QString& path) { m_told_held.removeAll(path); }
 
     const Role role;
     const Folder folder;
@@ -116,6 +119,7 @@ private:
     friend class MainFormLock;
     int m_main_form_locks = 0;
     bool m_shows_deleted = false;
+    QStringList m_told_held;
 };
 
 /// Keeps the main form disabled for as long as a child screen lives.

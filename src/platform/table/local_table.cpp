@@ -6,10 +6,10 @@
 
 namespace remicon {
 
-void LocalTable::create(const QString& given, const Structure& structure, const Rows& rows,
+void LocalTable::create(const QString& given, const Structure& structure, const Rows& rows, FileLock::Patience patience,
                         std::source_location where) {
     const QString path = real_path(given);
-    const FileLock alone(path, FileLock::Exclusive);
+    const FileLock alone(path, FileLock::Exclusive, patience);
     DbfFile file(path, structure);
     for (const Row& row : rows)
         file.append(row);
@@ -43,6 +43,11 @@ void LocalTable::close() {
     m_lock.reset();
     m_record_count = 0;
     load({});
+}
+
+void LocalTable::name(const QString& path) {
+    if (!is_open())
+        m_path = real_path(path);
 }
 
 Row LocalTable::first() const {
