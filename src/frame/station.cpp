@@ -81,6 +81,22 @@ void Station::tell_held(const QString& path, const QString& waiting) {
               "테이블 사용 중", Icon::Warning);
 }
 
+void Station::read_settings_table(FileLock::Patience patience) {
+    const QString path = folder.path(etc::file().path);
+    const std::optional<Error> error = failure_of([&] { settings = read_settings(folder, patience); });
+    if (error && error->code() == Error::FileInUse) {
+        m_settings_held = true;
+        return tell_held(path, "송장 수정과 예정 입력의 허용, 송장의 인쇄 방식이 이 설정 테이블을 기다립니다. 그때까지 "
+                               "송장 수정과 예정 입력은 닫혀 있고, 송장은 그림으로 인쇄합니다. 설정은 다음 송장을 "
+                               "인쇄할 때 다시 읽습니다.");
+    }
+    if (error)
+        throw *error;
+    held_no_longer(path);
+    if (std::exchange(m_settings_held, false))
+        settings_read.raise();
+}
+
 MainFormLock::MainFormLock(Station& station, bool wanted) : m_station(station), m_held(wanted) {
     if (m_held && m_station.m_main_form_locks++ == 0 && m_station.zarvo)
         m_station.zarvo->set_enabled(false);

@@ -417,6 +417,28 @@ TEST_F(Console, ATripTableHeldAtTheStartIsCountedOnceFreeAndNoTicketAsksForIt) {
     EXPECT_EQ(tickets({songjang::CONO, songjang::CNO}), (L{"1|1234", "2|9012", "3|9012"}));
 }
 
+TEST_F(Console, SettingsHeldAtTheStartAreReadAtTheFirstTicketAfterTheyAreFree) {
+    const QString settings_file = plant.folder().path(etc::file().path);
+    std::optional<LocalTable> held(std::in_place, settings_file, LocalTable::Exclusive);
+    dialogs.ok("다른 곳에서 사용 중인 테이블입니다: " + settings_file);
+    start();
+    EXPECT_TRUE(dialogs.all_seen());
+    const auto opened = [&] {
+        return L{QString::number(find(form(), "Command7")->isEnabled()),
+                 QString::number(find(form(), "Check4")->isVisibleTo(form()))};
+    };
+    EXPECT_EQ(opened(), (L{"0", "0"}));
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(opened(), (L{"0", "0"})) << "still held, and said only once";
+
+    held.reset();
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(opened(), (L{"1", "1"}));
+    EXPECT_EQ(tickets({songjang::CONO, songjang::CNO}), (L{"1|9012", "2|9012"}));
+}
+
 TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
     plant.shipping.execute(
         "INSERT INTO songjang (DATE, CONO, CNO, NAME, LUBE, BNO, CHEK, CHEK_CONT, TIME) VALUES "

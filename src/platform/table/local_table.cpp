@@ -16,11 +16,11 @@ void LocalTable::create(const QString& given, const Structure& structure, const 
     file.save(false, where);
 }
 
-void LocalTable::open(const QString& path, Access access) {
+void LocalTable::open(const QString& path, Access access, FileLock::Patience patience) {
     m_lock.reset();
     m_path = real_path(path); // What is stored through a link must replace the file, not the link.
     try {
-        m_lock.emplace(path, access == Shared ? FileLock::Shared : FileLock::Exclusive);
+        m_lock.emplace(path, access == Shared ? FileLock::Shared : FileLock::Exclusive, patience);
         requery();
     } catch (...) {
         close();

@@ -21,7 +21,7 @@ public:
                        std::source_location where = std::source_location::current());
 
     /// `path` becomes the file's real path.
-    void open(const QString& path, Access access = Shared);
+    void open(const QString& path, Access access = Shared, FileLock::Patience patience = FileLock::Retry);
     /// Closes the table and throws Error::FileDamaged unless it has every field of `expected`, of the same type.
     /// A table of another program would otherwise be read as blanks and overwritten by the first change.
     void require(const Structure& expected);
