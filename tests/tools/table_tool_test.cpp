@@ -181,10 +181,7 @@ TEST_F(TableTool, CopiesOnlyOverATableThatNobodyHolds) {
                        {hoching::file().path, "다른 곳에서 사용 중인 파일입니다"},
                        {"stock.dbf", "지금 열려 있는 테이블"}};
         for (const auto& [name, refusal] : refused) {
-            choose(name);
-            if (QFileInfo(path(name)).isFile())
-                dialogs.yes(QFileInfo(path(name)).fileName());
-            dialogs.ok(refusal);
+            choose(name).ok(refusal);
             push("_command7");
         }
         // Del in the list of files erases nothing, also not the table that the tool has open.
@@ -204,7 +201,10 @@ TEST_F(TableTool, CopiesOnlyOverATableThatNobodyHolds) {
         dialogs.ok({});
         push("_command7");
 
-        choose("old.dbf").yes("old.dbf").ok("old.dbf");
+        choose("old.dbf").no("old.dbf이(가) 이미 존재합니다.\n바꾸시겠습니까?").ok({});
+        push("_command7");
+        EXPECT_EQ(stored("old.dbf", {DAY}), L{});
+        choose("old.dbf").yes("old.dbf이(가) 이미 존재합니다.").ok("old.dbf");
         push("_command7");
     });
     for (qsizetype at = 0; at < kept.size(); ++at)
