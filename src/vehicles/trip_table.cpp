@@ -161,9 +161,7 @@ void carupdw(Station& station, const QString& truck, int step) {
 }
 
 void waterupdw(Station& station, const QString& truck, int step) {
-    if (!station.c_차량일운행.is_open())
-        station.zarvo->rebuild_vehicles();
-    else if (!step_count(station, truck, 일물차수, step))
+    if (!step_count(station, truck, 일물차수, step))
         station.user.tell("등록된 차량이 아님니다", "차량확인");
     count_water_trip(station, truck, step);
 }
