@@ -65,8 +65,9 @@ Settings Settings::from(const Row& record) {
             .ssha_name = or_else(etc::sha_name, "C")};
 }
 
-Settings read_settings(const Folder& folder) {
-    const LocalTable table(folder.path(etc::file().path), LocalTable::Exclusive);
+Settings read_settings(const Folder& folder, FileLock::Patience patience) {
+    LocalTable table;
+    table.open(folder.path(etc::file().path), LocalTable::Exclusive, patience);
     return Settings::from(table.empty() ? table.blank_row() : table.first());
 }
 

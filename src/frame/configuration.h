@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/file_lock.h"
 #include "platform/system/folder.h"
 #include "platform/table/row.h"
 
@@ -57,6 +58,6 @@ struct Settings {
 };
 
 /// Opens the settings table alone for a moment.
-Settings read_settings(const Folder& folder);
+Settings read_settings(const Folder& folder, FileLock::Patience patience = FileLock::Retry);
 
 } // namespace remicon

@@ -74,7 +74,7 @@ void Com_Ini(Station& station) {
             "\n\n이 파일의 설정을 읽을 수 없어 기본 설정으로 시작합니다.\n판넬 통신 포트는 열지 않습니다.\n"
             "프로그램을 끝내고 설치 담당자에게 환경 화일을 고치게 하세요.");
 
-    station.user.attempt([&] { station.settings = read_settings(station.folder); });
+    station.user.attempt([&] { station.read_settings_table(); });
     station.user.attempt([&] {
         station.tform7 = station.ini().value("report", "tform7");
         station.tform8 = station.ini().value("report", "tform8", "A4");

@@ -3,6 +3,8 @@
 #include "platform/text/dates.h"
 #include "schema/sales.h"
 
+#include <QDir>
+
 namespace remicon {
 namespace {
 
@@ -50,6 +52,7 @@ Station::Station(Role role, const QString& working_folder, Clock& clock, Operato
     notices.watch(nhnd1, "거래처, 현장, 배합과 주문서를 읽거나 저장할 수 없습니다.", "거래처, 현장, 배합 안 됨.");
     for (Database* truck : {&nhndtruck, &truck_views})
         notices.watch(*truck, "대기차량과 운행 자료를 읽거나 저장할 수 없습니다.", "대기차량 안 됨.");
+    c_차량일운행.name(path_of(차량일운행::file()));
 }
 
 Source Station::source(const QString& key) const {
@@ -67,6 +70,31 @@ void Station::show_deleted(bool shown) {
     m_shows_deleted = shown;
     // Not the queues and the one-record tables: a deleted record there must never reach a panel or a ticket.
     c_차량일운행.show_deleted(shown);
+}
+
+void Station::tell_held(const QString& path, const QString& waiting) {
+    if (m_told_held.contains(path))
+        return;
+    m_told_held << path;
+    user.tell("다른 곳에서 사용 중인 테이블입니다: " + QDir::toNativeSeparators(path) + "\n\n" + waiting +
+                  "\n그 프로그램(테이블 도구 등)이 테이블을 닫으면, 다음에 필요할 때 엽니다.",
+              "테이블 사용 중", Icon::Warning);
+}
+
+void Station::read_settings_table(FileLock::Patience patience) {
+    const QString path = folder.path(etc::file().path);
+    const std::optional<Error> error = failure_of([&] { settings = read_settings(folder, patience); });
+    if (error && error->code() == Error::FileInUse) {
+        m_settings_held = true;
+        return tell_held(path, "송장 수정과 예정 입력의 허용, 송장의 인쇄 방식이 이 설정 테이블을 기다립니다. 그때까지 "
+                               "송장 수정과 예정 입력은 닫혀 있고, 송장은 그림으로 인쇄합니다. 설정은 다음 송장을 "
+                               "인쇄할 때 다시 읽습니다.");
+    }
+    if (error)
+        throw *error;
+    held_no_longer(path);
+    if (std::exchange(m_settings_held, false))
+        settings_read.raise();
 }
 
 MainFormLock::MainFormLock(Station& station, bool wanted) : m_station(station), m_held(wanted) {

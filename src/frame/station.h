@@ -3,6 +3,7 @@
 #include "frame/configuration.h"
 #include "frame/main_form.h"
 #include "frame/standing_notices.h"
+#include "platform/base/event.h"
 #include "platform/base/operator.h"
 #include "platform/report/document.h"
 #include "platform/sql/view.h"
@@ -67,6 +68,18 @@ public:
     /// Whether the station's tables list the rows that are marked deleted. The server keeps no such rows.
     bool shows_deleted() const { return m_shows_deleted; }
     void show_deleted(bool shown);
+    /// Says that another program holds a local table, and what waits for it: once, until `held_no_longer`.
+    void tell_held(const QString& path, const QString& waiting);
+    void held_no_longer(const QString& path) { m_told_held.removeAll(path); }
+    /// Reads the settings table into `settings`. While another program holds it, that is said once and the settings
+    /// stay as they were; `read_held_settings` tries again, and `settings_read` follows the try that works.
+    void read_settings_table(FileLock::Patience patience = FileLock::Retry);
+    /// Without waiting, and only when the last try found the table held.
+    void read_held_settings() {
+        if (m_settings_held)
+            read_settings_table(FileLock::AtOnce);
+    }
+    Event<> settings_read;
 
     const Role role;
     const Folder folder;
@@ -116,6 +129,8 @@ private:
     friend class MainFormLock;
     int m_main_form_locks = 0;
     bool m_shows_deleted = false;
+    QStringList m_told_held;
+    bool m_settings_held = false;
 };
 
 /// Keeps the main form disabled for as long as a child screen lives.

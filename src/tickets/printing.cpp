@@ -62,6 +62,7 @@ void fill_buffer(Station& station, int digit, const Row& ticket, const QString& 
 }
 
 QString print_ticket(Station& station, int digit, PrintRoute route, std::optional<bool> stored) {
+    station.read_held_settings(); // Held at the start, the settings are read here once they are free.
     const bool printing = station.송장인쇄;
     const bool as_text = station.settings.prints_text() && (printing || route == PrintRoute::Manual);
     QString waiting;

@@ -85,6 +85,7 @@ void make2_sql(Station& station, const Row& record, const QString& target) {
 }
 
 void inp_chogi(Station& station, LocalTable& table, int recno, const QString& D_fiLENAME) {
+    require_plain_name(D_fiLENAME, make_sql::file_name.width()); // A name, not a path that leads out of the folder.
     const Row before = record_at(table, recno);
     const QDate today = station.clock.today();
     Row after = before;

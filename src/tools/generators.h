@@ -13,7 +13,8 @@ void make_sql_for_shipping(Station& station, const LocalTable& table, const QStr
 void make_sql1(Station& station, const LocalTable& table, const QString& target, const QString& connection);
 /// Writes the insert to REPORT2.PRG, and inserts the record into `target` on the shipping database.
 void make2_sql(Station& station, const Row& record, const QString& target);
-/// Gives the record's empty fields their defaults, and writes the assignments to `D_fiLENAME`_T1.PRG.
+/// Gives the record's empty fields their defaults, and writes the assignments to `D_fiLENAME`_T1.PRG in the working
+/// folder. `D_fiLENAME` must be a plain name (`require_plain_name`), not a path.
 void inp_chogi(Station& station, LocalTable& table, int recno, const QString& D_fiLENAME);
 
 /// The 55 columns of the older ticket table.

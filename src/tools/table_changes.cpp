@@ -1,6 +1,7 @@
 #include "tools/table_changes.h"
 
 #include "platform/base/error.h"
+#include "platform/system/files.h"
 #include "platform/table/dbf_file.h"
 #include "tools/names.h"
 
@@ -93,6 +94,27 @@ void append_matching(LocalTable& table, const Rows& rows) {
         }
     }
     table.append_all(matched);
+}
+
+bool copy_table(const LocalTable& table, const Rows& rows, const QString& path,
+                const std::function<bool()>& may_replace) {
+    const auto refuse = [&](const QString& why) { throw Error(Error::BadValue, why + "\r" + path, "복사"); };
+    if (QFileInfo(path).suffix().toUpper() != "DBF")
+        refuse("복사는 확장자가 DBF 인 새 테이블 파일로만 합니다.");
+    const QString target = real_path(path);
+    if (target == real_path(table.path()))
+        refuse("지금 열려 있는 테이블에는 복사할 수 없습니다. 다른 이름을 주십시오.");
+    const QFileInfo existing(target);
+    if (existing.exists() && (!existing.isFile() || failure_of([&] { (void)DbfFile(target); })))
+        refuse("테이블 파일이 아니므로 바꾸지 않습니다. 다른 이름을 주십시오.");
+    if (existing.exists()) {
+        // A table that a station or another tool has open keeps its lock, and the copy is refused as in use.
+        (void)FileLock(target, FileLock::Exclusive, FileLock::AtOnce);
+        if (!may_replace())
+            return false;
+    }
+    LocalTable::create(target, table.structure(), rows, readers_of(table.path())); // A secret stays its owner's.
+    return true;
 }
 
 void purge(LocalTable& table) {

@@ -75,6 +75,29 @@ private:
     std::map<std::pair<QString, QString>, Row> m_rows;
 };
 
+/// Makes the table anew and opens it, unless it is open. False while another program holds it, which is said once:
+/// the counts then wait for the next rebuild.
+bool open_trips(Station& station) {
+    LocalTable& table = station.c_차량일운행;
+    if (table.is_open())
+        return true;
+    const QString path = station.path_of(file());
+    const std::optional<Error> error = failure_of([&] {
+        // Whatever an earlier run left is replaced, damaged or not.
+        LocalTable::create(path, file().structure, {}, Readers::AsBefore, FileLock::AtOnce);
+        table.open(path);
+    });
+    if (!error) {
+        station.held_no_longer(path);
+        return true;
+    }
+    if (error->code() != Error::FileInUse)
+        throw *error;
+    station.tell_held(path, "차량별 현황과 차량별 운행 횟수(일, 월, 물차)가 이 테이블을 기다립니다. 송장은 그대로 "
+                            "발행되고, 횟수는 테이블이 열릴 때 서버의 송장으로 다시 셉니다.");
+    return false;
+}
+
 /// Shows the rows that have run, from the first.
 void show_those_that_ran(Station& station) {
     station.c_차량일운행.set_filter(has_run);
@@ -96,6 +119,8 @@ bool step_count(Station& station, const QString& truck, const Number& field, int
 
 void 차량운행현황(Station& station) {
     station.user.set_caption("차량 자료 복사중 ...");
+    if (!open_trips(station))
+        return station.user.set_caption("레미콘 출하관리.");
     Tally tally;
     if (failure_of([&] { tally.add_all(station); })) {
         // One by one, each as long as the server is busy, so that a count that cannot be taken leaves the others.
@@ -116,10 +141,6 @@ void 차량운행현황(Station& station) {
     }
 
     LocalTable& table = station.c_차량일운행;
-    if (!table.is_open()) { // Whatever an earlier run left is replaced, damaged or not.
-        LocalTable::create(station.path_of(file()), file().structure);
-        table.open(station.path_of(file()));
-    }
     table.set_order({cno, name});
     table.set_filter({});
     table.rewrite(rows);
@@ -127,6 +148,8 @@ void 차량운행현황(Station& station) {
 }
 
 void carupdw(Station& station, const QString& truck, int step) {
+    if (!station.c_차량일운행.is_open()) // Held at the start: once it is free, it is counted whole from the server.
+        return station.zarvo->rebuild_vehicles();
     if (step_count(station, truck, 일회전수, step))
         return;
     if (!station.im_car.find(equals(car::CNO, truck)))

@@ -430,6 +430,54 @@ TEST_F(Console, ThePlainDeletionSparesAPlanThatHasShipped) {
     EXPECT_EQ(shown_rows(grid, {0}), (L{"1", "3"}));
 }
 
+TEST_F(Console, ATripTableHeldAtTheStartIsCountedOnceFreeAndNoTicketAsksForIt) {
+    const QString trips_file = plant.folder().path(차량일운행::file().path);
+    std::optional<LocalTable> held(std::in_place, trips_file, LocalTable::Exclusive); // As the table tool holds it.
+    plant.shipping.execute("INSERT INTO songjang (DATE, CONO, CNO, NAME, LUBE, BNO, CHEK, CHEK_CONT, TIME) VALUES "
+                           "('2026-03-05', 1, '1234', '김기사', 6, '1', 0, '', '0900')");
+    dialogs.ok("다른 곳에서 사용 중인 테이블입니다: " + trips_file);
+    start();
+    EXPECT_TRUE(dialogs.all_seen());
+    Grid* trips = find<Grid>(find(form(), "car_review1"), "grid2");
+    EXPECT_EQ(shown_rows(trips), L{});
+    const Error unopened = *failure_of([&] { station().c_차량일운행.append_all({}); });
+    EXPECT_THAT(unopened.message(), Says("테이블이 열려 있지 않습니다: " + trips_file));
+
+    // Said once: the tickets go on without a box, and the table waits.
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(shown_rows(trips), L{});
+
+    // Free, it is made anew at the next ticket and counts the day's tickets from the server.
+    held.reset();
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(shown_rows(trips, {0, 1, 2}), (L{"1234|김기사|1", "9012|최기사|2"}));
+    EXPECT_EQ(tickets({songjang::CONO, songjang::CNO}), (L{"1|1234", "2|9012", "3|9012"}));
+}
+
+TEST_F(Console, SettingsHeldAtTheStartAreReadAtTheFirstTicketAfterTheyAreFree) {
+    const QString settings_file = plant.folder().path(etc::file().path);
+    std::optional<LocalTable> held(std::in_place, settings_file, LocalTable::Exclusive);
+    dialogs.ok("다른 곳에서 사용 중인 테이블입니다: " + settings_file);
+    start();
+    EXPECT_TRUE(dialogs.all_seen());
+    const auto opened = [&] {
+        return L{QString::number(find(form(), "Command7")->isEnabled()),
+                 QString::number(find(form(), "Check4")->isVisibleTo(form()))};
+    };
+    EXPECT_EQ(opened(), (L{"0", "0"}));
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(opened(), (L{"0", "0"})) << "still held, and said only once";
+
+    held.reset();
+    enter_order("90");
+    panel->start_load();
+    EXPECT_EQ(opened(), (L{"1", "1"}));
+    EXPECT_EQ(tickets({songjang::CONO, songjang::CNO}), (L{"1|9012", "2|9012"}));
+}
+
 TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
     plant.shipping.execute(
         "INSERT INTO songjang (DATE, CONO, CNO, NAME, LUBE, BNO, CHEK, CHEK_CONT, TIME) VALUES "

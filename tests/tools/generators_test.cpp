@@ -36,6 +36,15 @@ TEST_F(Generators, EmptyFieldsGetTheirDefaults) {
     inp_chogi(station(), table, 1, "stock");
     EXPECT_EQ(read_file(path("stock_T1.PRG")), "\r\r\r");
     EXPECT_EQ(error_of([&] { inp_chogi(station(), table, 6, "stock"); }), Error::RowGone);
+
+    // The name names a program file of the working folder, and leads nowhere else; the record keeps its blanks.
+    table.append(table.blank_row());
+    const QString blanks = line_of(record_at(table, 6), fields());
+    for (const QString& name : {QString("../../x"), path("temp/y"), QString("temp/z"), QString("")})
+        EXPECT_EQ(error_of([&] { inp_chogi(station(), table, 6, name); }), Error::BadValue) << name.toStdString();
+    EXPECT_EQ(line_of(record_at(table, 6), fields()), blanks);
+    EXPECT_FALSE(QFileInfo::exists(path("../../x_T1.PRG")) || running->folder.exists("temp/y_T1.PRG") ||
+                 running->folder.exists("temp/z_T1.PRG"));
 }
 
 TEST_F(Generators, MaintRunsThemAndReportsFailure) {

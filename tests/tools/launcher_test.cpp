@@ -51,6 +51,10 @@ TEST_F(Launcher, TheExtensionDecidesTheEditor) {
     write_file(path("a b;c.PRG"), "program");
     choose("a b;c.PRG").ok("이 파일을 열 편집기가 없습니다");
     launch("PRG");
+    // Of a file of any other kind, the desktop's own program might run it: only the editor set for text gets it.
+    write_file(path("시작.desktop"), "[Desktop Entry]\nType=Application\nExec=touch ran\n");
+    choose("시작.desktop").ok("editor=");
+    launch("*");
     plant.set_ini("tools", "editor", "no-such-editor");
     choose("a b;c.PRG").ok("no-such-editor");
     launch("PRG");

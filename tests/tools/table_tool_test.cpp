@@ -4,6 +4,7 @@
 #include "tools/ui/structure_editor.h"
 #include "tools/ui/table_tool.h"
 
+#include <QListView>
 #include <QSpinBox>
 
 namespace remicon {
@@ -147,6 +148,72 @@ TEST_F(TableTool, RefusesATableInUseOrDamaged) {
     in_tool(hoching::file().path, is_empty, "다른 곳에서 사용 중인 파일입니다");
     in_tool("torn.dbf", is_empty, "torn.dbf");
     in_tool({}, is_empty);
+}
+
+TEST_F(TableTool, ALinkLeadsToTheTableItself) {
+    // The station holds the ticket header; through a link it is the same table, held all the same.
+    ASSERT_TRUE(QFile::link(path(hoching::file().path), path("header.dbf")));
+    in_tool(
+        "header.dbf", [&] { EXPECT_EQ(shown(tool, "Text2"), "0"); }, "다른 곳에서 사용 중인 파일입니다");
+
+    ASSERT_TRUE(QFile::link(path("stock.dbf"), path("stock_link.dbf")));
+    in_tool("stock_link.dbf", [&] {
+        dialogs.yes("자료를 전부 삭제 합니까?");
+        push("_command4");
+    });
+    EXPECT_TRUE(QFileInfo(path("stock_link.dbf")).isSymLink());
+    EXPECT_EQ(LocalTable(path("stock.dbf")).record_count(), 0);
+}
+
+TEST_F(TableTool, CopiesOnlyOverATableThatNobodyHolds) {
+    const Source shipping = station().source("shipping");
+    ASSERT_TRUE(shipping.is_sqlite());
+    ASSERT_TRUE(QFile::link(shipping.sqlite_path(), path("plant.dbf")));
+    LocalTable::create(path("old.dbf"), Fields{DAY});
+    const QStringList kept{shipping.sqlite_path(), path("station.ini"), path(".locks"), path(hoching::file().path),
+                           path("stock.dbf")};
+    std::vector<QByteArray> before;
+    for (const QString& file : kept)
+        before.push_back(read_file(file));
+
+    in_tool("stock.dbf", [&] {
+        const struct {
+            QString name, refusal;
+        } refused[] = {{"station.ini", "확장자가 DBF 인"},
+                       {".locks", "확장자가 DBF 인"},
+                       {"plant.dbf", "테이블 파일이 아니므로"},
+                       {hoching::file().path, "다른 곳에서 사용 중인 파일입니다"},
+                       {"stock.dbf", "지금 열려 있는 테이블"}};
+        for (const auto& [name, refusal] : refused) {
+            choose(name).ok(refusal);
+            push("_command7");
+        }
+        // Del in the list of files erases nothing, also not the table that the tool has open.
+        dialogs.form("file_dialog", [&](QWidget& dialog) {
+            auto* files = find<QListView>(&dialog, "listView");
+            QModelIndexList found;
+            for (QDeadlineTimer limit(5000); found.isEmpty();
+                 found = files->model()->match(files->model()->index(0, 0, files->rootIndex()), Qt::DisplayRole,
+                                               "stock.dbf", 1, Qt::MatchExactly)) {
+                ASSERT_FALSE(limit.hasExpired());
+                QCoreApplication::processEvents();
+            }
+            QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualRect(found.front()).center());
+            QTest::keyClick(files, Qt::Key_Delete); // The name box would take the key for itself.
+            press(Qt::Key_Escape);
+        });
+        dialogs.ok({});
+        push("_command7");
+
+        choose("old.dbf").no("old.dbf이(가) 이미 존재합니다.\n바꾸시겠습니까?").ok({});
+        push("_command7");
+        EXPECT_EQ(stored("old.dbf", {DAY}), L{});
+        choose("old.dbf").yes("old.dbf이(가) 이미 존재합니다.").ok("old.dbf");
+        push("_command7");
+    });
+    for (qsizetype at = 0; at < kept.size(); ++at)
+        EXPECT_EQ(read_file(kept[at]), before[std::size_t(at)]) << kept[at].toStdString();
+    EXPECT_EQ(stored("old.dbf", {ITEM, QTY}), (L{"자갈|2.50", "모래|-1.00", "모래|2.25"}));
 }
 
 TEST_F(TableTool, TheStructureEditorKeepsTheDataAndAsksBeforeLosingAny) {

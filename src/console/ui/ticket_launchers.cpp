@@ -27,6 +27,8 @@ void add_ticket_launchers(QBoxLayout& line, PlanGrid& plans, Station& station, c
     const auto add = [&](const QString& name, const QString& caption, const std::function<void()>& action) {
         auto* button = new Button(name, caption);
         button->setEnabled(station.settings.may_edit_tickets());
+        station.settings_read.on(button,
+                                 [&station, button] { button->setEnabled(station.settings.may_edit_tickets()); });
         button->pushed.on(button, action);
         line.addWidget(button);
         return button;

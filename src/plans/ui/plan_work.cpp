@@ -20,6 +20,7 @@ PlanWork::PlanWork(Station& station, PlanHost& host)
     m_panel->hide();
     if (!station.settings.may_enter_plans())
         hide();
+    station.settings_read.on(this, [this] { setVisible(m_station.settings.may_enter_plans()); });
 
     check4->switched.on(this, [this] { is_on() ? switch_on() : switch_off(); });
     OPT->chosen.on(this, [this] {

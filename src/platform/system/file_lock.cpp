@@ -1,6 +1,7 @@
 #include "platform/system/file_lock.h"
 
 #include "platform/base/error.h"
+#include "platform/system/files.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,7 +39,7 @@ bool try_lock(QFile& file, quint32 offset, bool exclusive) {
 } // namespace
 
 FileLock::FileLock(const QString& path, Kind kind, Patience patience)
-    : m_locks(QFileInfo(path).dir().filePath(".locks")) {
+    : m_locks(QFileInfo(real_path(path)).dir().filePath(".locks")) {
     // Where we may not write, a lock can only be shared. It still keeps out, and is kept out by, whoever holds the
     // file alone: a second console is refused also in a folder that it cannot write to. Where there is no ".locks"
     // and we cannot make one, nobody has held a lock, and we cannot change the file either.
@@ -46,7 +47,8 @@ FileLock::FileLock(const QString& path, Kind kind, Patience patience)
     if (!may_write && !m_locks.open(QIODevice::ReadOnly))
         return;
 
-    const QByteArray name = QFileInfo(path).fileName().toLower().toUtf8();
+    // A file reached through a link is the file itself, so a holder of either path keeps out a holder of the other.
+    const QByteArray name = QFileInfo(real_path(path)).fileName().toLower().toUtf8();
     const auto hash = qFromLittleEndian<quint32>(QCryptographicHash::hash(name, QCryptographicHash::Sha1).constData());
     const quint32 offset = (hash >> 2) * 2 + (kind == Writing ? 1 : 0);
     for (int attempt = 0; !try_lock(m_locks, offset, kind != Shared && may_write); ++attempt) {

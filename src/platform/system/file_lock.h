@@ -4,7 +4,7 @@
 
 namespace remicon {
 
-/// A lock on a file's name, between processes and between holders in one process; it dies with its process.
+/// A lock on a file, by its real path, between processes and between holders in one process; it dies with its process.
 /// Files are replaced, not rewritten, so the lock cannot sit on the file: it is one byte of the folder's ".locks".
 class FileLock {
 public:

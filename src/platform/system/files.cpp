@@ -116,6 +116,17 @@ bool replace_by_room(const QString& path, const QByteArray& bytes) {
 
 } // namespace
 
+QString real_path(const QString& path) {
+    QFileInfo file(path);
+    // A link to a file that is not there yet leads to where it will be.
+    for (int hops = 0; file.isSymLink() && !file.exists() && hops < 40; ++hops)
+        file.setFile(file.symLinkTarget());
+    if (const QString real = file.canonicalFilePath(); !real.isEmpty())
+        return real;
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+}
+
 QByteArray read_file(const QString& path) {
     QFile file(path);
     if (!file.exists())

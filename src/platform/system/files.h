@@ -23,6 +23,9 @@ enum class Readers {
 Readers readers_of(const QString& path);
 /// Takes a file from everyone but its owner. Throws when that fails, unless the file is missing.
 void keep_to_owner(const QString& path);
+/// The file that a path names, through any symbolic links, also when it does not exist yet. Two paths to one file give
+/// one answer, and what is written there changes the file, not a link to it.
+QString real_path(const QString& path);
 /// All or nothing, also when the process is killed, the power fails or the disk is full. An error names `where`, the
 /// step that wrote.
 void write_file(const QString& path, const QByteArray& bytes,

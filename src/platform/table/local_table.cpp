@@ -6,9 +6,10 @@
 
 namespace remicon {
 
-void LocalTable::create(const QString& path, const Structure& structure, const Rows& rows, Readers readers,
-                        std::source_location where) {
-    const FileLock alone(path, FileLock::Exclusive);
+void LocalTable::create(const QString& given, const Structure& structure, const Rows& rows, Readers readers,
+                        FileLock::Patience patience, std::source_location where) {
+    const QString path = real_path(given);
+    const FileLock alone(path, FileLock::Exclusive, patience);
     DbfFile file(path, structure);
     file.set_readers(readers);
     for (const Row& row : rows)
@@ -16,11 +17,11 @@ void LocalTable::create(const QString& path, const Structure& structure, const R
     file.save(false, where);
 }
 
-void LocalTable::open(const QString& path, Access access) {
+void LocalTable::open(const QString& path, Access access, FileLock::Patience patience) {
     m_lock.reset();
-    m_path = path;
+    m_path = real_path(path); // What is stored through a link must replace the file, not the link.
     try {
-        m_lock.emplace(path, access == Shared ? FileLock::Shared : FileLock::Exclusive);
+        m_lock.emplace(path, access == Shared ? FileLock::Shared : FileLock::Exclusive, patience);
         requery();
     } catch (...) {
         close();
@@ -43,6 +44,11 @@ void LocalTable::close() {
     m_lock.reset();
     m_record_count = 0;
     load({});
+}
+
+void LocalTable::name(const QString& path) {
+    if (!is_open())
+        m_path = real_path(path);
 }
 
 Row LocalTable::first() const {

@@ -18,14 +18,17 @@ public:
     explicit LocalTable(const QString& path, Access access = Shared) { open(path, access); }
     /// Makes a table, or replaces one that nobody has open.
     static void create(const QString& path, const Structure& structure, const Rows& rows = {},
-                       Readers readers = Readers::AsBefore,
+                       Readers readers = Readers::AsBefore, FileLock::Patience patience = FileLock::Retry,
                        std::source_location where = std::source_location::current());
 
-    void open(const QString& path, Access access = Shared);
+    /// `path` becomes the file's real path.
+    void open(const QString& path, Access access = Shared, FileLock::Patience patience = FileLock::Retry);
     /// Closes the table and throws Error::FileDamaged unless it has every field of `expected`, of the same type.
     /// A table of another program would otherwise be read as blanks and overwritten by the first change.
     void require(const Structure& expected);
     void close();
+    /// The table that is opened later, so that a use before then names it.
+    void name(const QString& path);
     bool is_open() const { return m_lock.has_value(); }
     const QString& path() const { return m_path; }
     /// Deleted records included.

@@ -102,10 +102,11 @@ void CorrectionScreen::del_input(const Row& ticket, Correction correction, const
 }
 
 void CorrectionScreen::move_trip(const TicketChange& change) {
-    if (change.changed(DATE)) // The trip has left the day.
-        return m_station.zarvo->rebuild_vehicles();
-    if (!change.changed(CNO) || !m_station.c_차량일운행.is_open())
+    if (!change.changed(CNO) && !change.changed(DATE))
         return;
+    // The trip has left the day, or the table was held at the start: it is counted whole.
+    if (change.changed(DATE) || !m_station.c_차량일운행.is_open())
+        return m_station.zarvo->rebuild_vehicles();
     for (const auto& [ticket, step] : {std::pair{change.before, -1}, std::pair{change.after, +1}}) {
         m_counted_truck->set_string(ticket[CNO]);
         carupdw(m_station, ticket[CNO], step);

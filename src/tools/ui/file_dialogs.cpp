@@ -36,6 +36,8 @@ QString choose_file(QWidget* opener, const Folder& folder, const QString& extens
 QString choose_new_file(QWidget* opener, const QString& proposed, const QString& extension) {
     FileDialog dialog(opener, extension);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::ReadOnly);             // As in the open dialogs: Del must not erase a file from here.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite); // The caller asks, of a file that it may replace.
     dialog.setDefaultSuffix(extension.toLower());
     dialog.setLabelText(QFileDialog::FileName, "OPEN");
     dialog.selectFile(proposed);

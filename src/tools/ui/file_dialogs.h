@@ -10,7 +10,7 @@ namespace remicon {
 
 /// Asks for an existing file with this extension, or "*" for any. Empty when the dialog was cancelled.
 QString choose_file(QWidget* opener, const Folder& folder, const QString& extension);
-/// Asks for the name of a file to write.
+/// Asks for the name of a file to write. Whether an existing file may be replaced is the caller's question.
 QString choose_new_file(QWidget* opener, const QString& proposed, const QString& extension);
 /// In capitals.
 QString extension_of(const QString& path);

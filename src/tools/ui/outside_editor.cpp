@@ -10,18 +10,43 @@
 
 namespace remicon {
 
+namespace {
+
+QStringList editor_command(const Station& station) {
+    return QProcess::splitCommand(station.ini().value("tools", "editor"));
+}
+
+bool run_editor(QWidget* opener, const QStringList& command, const QFileInfo& file, Editing how) {
+    const bool started =
+        start_for_operator(command.first(), command.mid(1) << file.absoluteFilePath(), how == Editing::UntilClosed);
+    if (!started)
+        tell(opener, "편집기를 실행할 수 없습니다: " + command.first(), "확인", Icon::Warning);
+    return started;
+}
+
+} // namespace
+
 void edit_outside(const Station& station, QWidget* opener, const QString& path, Editing how) {
     const QFileInfo file(path);
-    const QStringList command = QProcess::splitCommand(station.ini().value("tools", "editor"));
+    const QStringList command = editor_command(station);
     if (!command.isEmpty()) {
-        if (!start_for_operator(command.first(), command.mid(1) << file.absoluteFilePath(),
-                                how == Editing::UntilClosed))
-            tell(opener, "편집기를 실행할 수 없습니다: " + command.first(), "확인", Icon::Warning);
+        run_editor(opener, command, file, how);
     } else if (file.isExecutable() || // The desktop would run it.
                !QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) {
         tell(opener, "이 파일을 열 편집기가 없습니다: " + path + "\rstation.ini 의 [tools] editor 에 지정하세요.",
              "확인", Icon::Warning);
     }
+}
+
+bool edit_as_text(const Station& station, QWidget* opener, const QString& path) {
+    const QStringList command = editor_command(station);
+    if (!command.isEmpty())
+        return run_editor(opener, command, QFileInfo(path), Editing::UntilClosed);
+    tell(opener,
+         "편집기가 지정되어 있지 않아 이 파일을 열지 않습니다: " + path +
+             "\rstation.ini 의 [tools] 에 editor=편집기 명령 (예: editor=gedit) 을 적으세요.",
+         "확인", Icon::Warning);
+    return false;
 }
 
 void edit_source(const Station& station, QWidget* opener, const QString& file) {

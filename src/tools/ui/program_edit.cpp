@@ -77,10 +77,10 @@ void edit0(Station& station, QWidget* opener, QString& LOOK_CODE, const SampleSo
         station.show_deleted(false);
     } else if (kind == layout_kind) {
         edit_layout(opener, path, samples(QFileInfo(path).completeBaseName()));
-    } else {
+    } else if (file_kinds().contains(kind)) {
         edit_outside(station, opener, path, Editing::UntilClosed);
-        if (!file_kinds().contains(kind))
-            tell(opener, "기타");
+    } else if (edit_as_text(station, opener, path)) {
+        tell(opener, "기타");
     }
 }
 

@@ -235,9 +235,13 @@ private:
 
     void copy() {
         const QString path = choose_new_file(this, dbf_FNAME.path(), table_extension);
-        if (!path.isEmpty())
-            LocalTable::create(path, dbf_FNAME.structure(), dbf_FNAME.select(), readers_of(dbf_FNAME.path()));
-        tell(this, path, "확인");
+        // Asked only of a table that may be replaced, after the refusals.
+        const auto may_replace = [&] {
+            return ask(this, QFileInfo(path).fileName() + "이(가) 이미 존재합니다.\n바꾸시겠습니까?",
+                       "다른 이름으로 저장", Icon::Warning);
+        };
+        const bool copied = !path.isEmpty() && copy_table(dbf_FNAME, dbf_FNAME.select(), path, may_replace);
+        tell(this, copied ? path : QString(), "확인");
     }
 
     void restructure() {
