@@ -56,10 +56,18 @@ public:
 private:
     void load_started(Unit& unit, OrderId order) override;
     void load_done_unissued(Unit& unit, OrderId order) override;
+    bool first_batch_missed(Unit& unit, OrderId order, int batch) override;
     void show_status(const Unit& unit, const QString& text) override;
     void notify(const Error& failure) override;
     void send_or_issue(Unit& unit, OrderId order);
-    IssueResult issue(Unit& unit, OrderId order);
+    /// Issues the ticket of a load that the panel is batching, and tells what became of it. `batched`: as for
+    /// `issue_ticket`.
+    void ticket_load(Unit& unit, OrderId order, const std::optional<QDateTime>& batched);
+    /// Unit 2 has batched an order of mortar alone, and no ticket was issued: asks whether to issue it now.
+    void offer_mortar_ticket(Unit& unit, OrderId order);
+    /// Writes a text about a load to the message line and the day log.
+    void record(const QString& text);
+    IssueResult issue(Unit& unit, OrderId order, const std::optional<QDateTime>& batched = std::nullopt);
 
     Station& m_station;
     PlantLink* m_link;

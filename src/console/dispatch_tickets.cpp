@@ -41,8 +41,9 @@ void Dispatch::prt_chk(Unit& unit) {
         m_link->next_load(unit);
 }
 
-IssueResult Dispatch::issue(Unit& unit, OrderId order) {
-    const IssueResult result = issue_ticket(m_station, unit, order, [&](const QString& text) { say(unit, text); });
+IssueResult Dispatch::issue(Unit& unit, OrderId order, const std::optional<QDateTime>& batched) {
+    const IssueResult result = issue_ticket(
+        m_station, unit, order, [&](const QString& text) { say(unit, text); }, batched);
     m_outcomes.tell_settled(unit, result.settled);
     if (result.print_failed)
         m_station.zarvo->show_message(unit.says(
@@ -81,10 +82,14 @@ bool Dispatch::issue_now(Unit& unit, OrderId order) {
 }
 
 void Dispatch::load_started(Unit& unit, OrderId order) {
+    ticket_load(unit, order, std::nullopt);
+}
+
+void Dispatch::ticket_load(Unit& unit, OrderId order, const std::optional<QDateTime>& batched) {
     if (std::exchange(m_last_started[unit.number - 1], order) == order)
         return;
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
-    const IssueResult result = issue(unit, order);
+    const IssueResult result = issue(unit, order, batched);
     const bool has_no_ticket = result.outcome == IssueResult::NoPlan || result.outcome == IssueResult::NotStored ||
                                result.outcome == IssueResult::OtherJob;
     if (result.outcome == IssueResult::MaybeStored) {
@@ -103,10 +108,13 @@ void Dispatch::load_started(Unit& unit, OrderId order) {
 }
 
 void Dispatch::load_done_unissued(Unit& unit, OrderId order) {
+    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
+    // No entry row can ticket a mortar alone, so it is offered here, also after an issue that failed.
+    if (unit.number == 2 && slot[ch_ip::s_lube].is_zero() && !slot[ch_ip::mollube].is_zero() && slot[ch_ip::cono] == 0)
+        return offer_mortar_ticket(unit, order);
     if (m_last_started[unit.number - 1] == order) // The issue has said what became of it.
         return;
     // Its first batch was lost on the line, or the console was ended while the issue's greeting was open.
-    const Row slot = unit.queue.slot(unit.queue.slot_of(order));
     if (slot[ch_ip::s_lube].is_zero() && (unit.number == 1 || slot[ch_ip::mollube].is_zero()))
         return; // The issue would have made no ticket either.
     // The console's only entry row is unit 1's, whose ticket then needs its unit put right.

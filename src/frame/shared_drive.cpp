@@ -27,6 +27,15 @@ void drive_연결(Station& station) {
     for (const Row& row : shares.rows()) {
         if (!row[drive::종류].trimmed().startsWith("시험"))
             continue;
+        // A slash would move the split between computer and share, and the row would map another share.
+        if (const QString computer = row[drive::이름].trimmed(); computer.contains(u'/') || computer.contains(u'\\')) {
+            station.user.tell("공유 폴더 \\\\" + computer + u'\\' + row[drive::drive1].trimmed() + " 를 드라이브 " +
+                                  row[drive::drive].trimmed() +
+                                  ": 에 연결하지 않았습니다.\rtdbf\\DRIVE 의 컴퓨터 이름 \"" + computer +
+                                  "\" 에 / 나 \\ 가 있습니다.",
+                              "드라이브 연결", Icon::Warning);
+            continue;
+        }
         config.id_chk = row[drive::id].trimmed();
         config.pw_chk = row[drive::pw].trimmed();
         config.sha_d = row[drive::drive] + u':';

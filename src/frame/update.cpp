@@ -7,8 +7,12 @@
 #include "platform/text/codepage.h"
 #include "platform/text/dates.h"
 
+#include <QFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
 
 namespace remicon {
 namespace {
@@ -17,6 +21,22 @@ namespace {
 constexpr char installer[] = "VAVERE.EXE";
 /// With what it takes to set the request up, start-up waits less than three seconds.
 constexpr std::chrono::milliseconds manifest_limit{2500};
+
+/// More than a script has to say. The rest of a longer note is left unread.
+constexpr qint64 note_limit = 4096;
+
+/// A text cut after `note_limit` bytes, without the start of a UTF-8 character that the cut split. In the code page
+/// such a character shows as one sign.
+QByteArray without_cut_character(const QByteArray& bytes) {
+    for (qsizetype back = 1; back <= std::min<qsizetype>(4, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const int length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.chopped(back) : bytes;
+    }
+    return bytes;
+}
 
 QString utf8_or_codepage(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -54,6 +74,10 @@ Release Release::parse(const QByteArray& xml) {
     return reader.hasError() ? Release() : release;
 }
 
+QByteArray Release::signed_text(const QByteArray& file) const {
+    return "ZEZUV " + version.text(2).toLatin1() + '\n' + file;
+}
+
 std::optional<Release> release_to_offer(Station& station) {
     IniFile settings(station.folder.path("SampleApp.ini"));
     settings.set_value("Main", "LastVersionCheck", date_text(station.clock.today()));
@@ -62,40 +86,82 @@ std::optional<Release> release_to_offer(Station& station) {
     failure_of([&] { release = Release::parse(http_get(address, {.time_limit = manifest_limit})); });
     if (release.version.is_zero() || release.version == Decimal::leading(settings.value("Main", "Version")))
         return std::nullopt;
-    settings.set_value("Main", "Version", release.version.text(2));
     release.fileurl = address.resolved(release.fileurl);
     return release;
+}
+
+void remember_offer(Station& station, const Release& release) {
+    IniFile(station.folder.path("SampleApp.ini")).set_value("Main", "Version", release.version.text(2));
 }
 
 void download_release(Station& station, const Release& release, const decltype(Fetching::progress)& progress) {
     const QByteArray key = station.ini().value("update", "public_key").toLatin1();
     if (key.isEmpty())
         throw Error(Error::BadValue, "서명을 확인할 공개 키가 station.ini에 없습니다.", "업데이트");
-    const QByteArray content = http_get(release.fileurl, {.most_bytes = 1 << 30, .progress = progress});
-    const QByteArray signature =
-        http_get(release.fileurl.toString(QUrl::FullyEncoded) + ".sig",
-                 {.progress = [&](qint64, qint64) { return progress(content.size(), content.size()); }});
-    if (!signature_holds(content, signature, key))
-        throw Error(Error::FileDamaged, "내려받은 파일의 서명이 맞지 않습니다.", "업데이트");
+    // The manifest states the size in kilobytes of 1024 bytes; a server that sends more is stopped there.
+    const qint64 most_bytes =
+        static_cast<qint64>(std::ceil(std::clamp(release.filesize.to_double(), 0.0, 1e12) * 1024));
+    if (most_bytes == 0)
+        throw Error(Error::BadValue, "업데이트 파일의 크기(filesize)가 버전 정보에 없습니다.", "업데이트");
     const QString path = station.folder.path(installer);
-    write_file(path, content);
+    FileReplacement file(path);
+    http_get(release.fileurl, {.most_bytes = most_bytes, .progress = progress, .receive = [&](const QByteArray& part) {
+                                   file.write(part);
+                               }});
+    const QString signature_address = release.fileurl.toString(QUrl::FullyEncoded) + ".sig";
+    QByteArray signature;
+    try {
+        signature = http_get(signature_address,
+                             {.progress = [&](qint64, qint64) { return progress(file.written(), file.written()); }});
+    } catch (const Error& error) {
+        if (error.code() != Error::FileMissing)
+            throw;
+        throw Error(Error::FileDamaged,
+                    "서명되지 않은 판입니다: 서버에 서명 파일이 없습니다.\r" +
+                        QUrl(signature_address).toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery),
+                    "업데이트");
+    }
+    // The signature covers the version too, so that an old release cannot be passed off as a newer one.
+    if (!signature_holds(release.signed_text(read_file(file.pending_path())), signature, key))
+        throw Error(Error::FileDamaged, "내려받은 파일의 서명이 맞지 않습니다.", "업데이트");
+    file.commit();
     QFile::setPermissions(path, QFile::permissions(path) | QFile::ExeOwner);
 }
 
 void start_update_script(Station& station) {
     const Folder& folder = station.folder;
-    start_detached(station.ini().value("update", "scripting_host", "WSCRIPT"),
-                   {"CodeUpdate.vbs", "ZEZUV.EXE", folder.path(installer) + " /auto " + folder.root(), "ZEZUV"},
-                   folder.root());
+    const QString host = station.ini().value("update", "scripting_host", "WSCRIPT");
+    if (failure_of([&] {
+            start_detached(host,
+                           {"CodeUpdate.vbs", "ZEZUV.EXE", folder.path(installer) + " /auto " + folder.root(), "ZEZUV"},
+                           folder.root());
+        })) {
+        QFile::remove(folder.path(installer)); // Nothing took it over.
+        throw Error(Error::FileMissing,
+                    "업데이트를 실행하지 못했습니다: 업데이트 스크립트를 실행할 프로그램 " + host +
+                        " 을(를) 시작할 수 없습니다.\rstation.ini 의 [update] scripting_host 에 그 프로그램을 "
+                        "지정하세요.",
+                    "업데이트");
+    }
 }
 
 void show_update_note(Station& station) {
     const QString path = station.folder.path("update.dat");
-    if (!QFile::exists(path))
-        return;
-    if (const QString note = utf8_or_codepage(read_file(path)); !note.trimmed().isEmpty())
-        station.user.tell(note + u'\r', makers_name, Icon::Information);
+    // Erased once read, whatever it is and whatever happens next: the note is shown at most once, also when the
+    // station is ended while it shows, and the next start is not held up by it.
+    bool cut = false;
+    std::optional<QByteArray> bytes;
+    const std::optional<Error> unread = failure_of([&] { bytes = read_start_of_file(path, note_limit, cut); });
     QFile::remove(path);
+    if (unread)
+        throw *unread;
+    if (!bytes)
+        return;
+    const QString note = utf8_or_codepage(cut ? without_cut_character(*bytes) : *bytes);
+    if (note.trimmed().isEmpty())
+        return;
+    station.user.tell(note + (cut ? " …\r\r(내용이 길어 앞부분만 보입니다.)\r" : "\r"), makers_name, Icon::Information,
+                      note);
 }
 
 QString makers_text(const Station& station) {

@@ -10,17 +10,22 @@ namespace remicon {
 struct Release {
     /// Version 0 when the text is no manifest.
     static Release parse(const QByteArray& xml);
+    /// What the publisher signs: the version, as the station stores it, and then the file.
+    QByteArray signed_text(const QByteArray& file) const;
 
     Decimal version;
     QUrl fileurl;
     Decimal filesize; ///< In kilobytes.
 };
 
-/// The published release, unless it is the one offered last or the server does not answer. It counts as offered now.
+/// The published release, unless it is the one offered last or the server does not answer.
 std::optional<Release> release_to_offer(Station& station);
-/// Stores the release where the update script expects it, but only if its signature holds. Throws otherwise.
+/// The release is not offered again: the operator has declined it, or the update script has it.
+void remember_offer(Station& station, const Release& release);
+/// Stores the release where the update script expects it, but only if its signature holds and it is no larger than
+/// the manifest says. Throws otherwise, and leaves nothing.
 void download_release(Station& station, const Release& release, const decltype(Fetching::progress)& progress);
-/// The program must end after this.
+/// The program must end after this. Throws, and takes the release away again, when the scripting host cannot start.
 void start_update_script(Station& station);
 /// Shows and erases the note that the last update has left.
 void show_update_note(Station& station);

@@ -30,7 +30,7 @@ Unit::Unit(int number, LocalTable& table, QObject* owner)
 
 PlantLink::PlantLink(Station& station, Host& host, QObject* parent)
     : QObject(parent), m_station(station), m_host(host), m_first(1, station.ch_ip1, this),
-      m_second(2, station.ch_ip2, this) {
+      m_second(2, station.ch_ip2, this), m_batching(station, 1) {
     for (Unit* each : {&m_first, &m_second}) {
         each->on = station.config.line(each->number).is_used();
         each->line.received.on(this, [this, each](const Burst& burst) { OnComm(*each, burst); });
@@ -166,22 +166,46 @@ void PlantLink::bp_comm1(const QByteArray& report) {
         return;
     const QByteArray batch = report.mid(11, 2), batches = report.mid(13, 2);
     const bool weighing = report[15] == '1', finished = report[15] == '2';
+    const int number = leading_number(QString::fromLatin1(batch));
 
     if (weighing && (batch == "01" || batch != batches)) {
-        m_first.batch_count = leading_number(QString::fromLatin1(batch));
+        m_first.batch_count = number;
         show(QString::number(m_first.batch_count) + "배치 계량중!");
         if (batch == "01") {
+            m_first.heard = m_station.clock.now();
             start_load(m_first);
             next_load(m_first);
+            follow_load(1, false);
         }
     } else if (finished && batch == batches) {
         m_first.batch_count = 0;
         show("다음차 생산가능!");
     }
+    if ((weighing && number >= 2) || finished) {
+        follow_load(number, finished);
+        if (finished)
+            m_first.heard = {};
+    }
+}
+
+void PlantLink::follow_load(int batch, bool finished) {
+    // A later batch or the end of a load whose first batch never came. Slot 1 may be that load, whose report was lost
+    // on the line or came while the console was down, or the panel may batch a load not sent from here, whose slot 1
+    // waits for its own first batch. Only the dispatcher knows which.
+    if ((batch != 1 || finished) && !m_batching.continues(batch)) {
+        m_first.heard = m_station.clock.now();
+        if (const Row& first = m_first.queue.slot(1); !Queue::is_free(first) && !Queue::is_issued(first))
+            if (m_host.first_batch_missed(m_first, m_first.queue.id_at(1), finished ? 0 : batch))
+                next_load(m_first);
+    }
+    m_batching.follow(finished ? 0 : batch); // Whatever the answer, the load's later reports ask nothing more.
 }
 
 void PlantLink::bp_comm2(const QByteArray& report) {
     for (const char letter : report.trimmed().left(10).toUpper()) {
+        if ((letter == 'B' && m_second.batch_count == 0) ||
+            ((letter == 'E' || letter == 'N') && m_second.heard.isNull()))
+            m_second.heard = m_station.clock.now();
         if (letter == 'B') {
             show(QString::number(++m_second.batch_count) + "배치 계량중!");
             start_load(m_second);
@@ -191,6 +215,7 @@ void PlantLink::bp_comm2(const QByteArray& report) {
             if (const Row& first = m_second.queue.slot(1); !Queue::is_free(first) && !Queue::is_issued(first))
                 m_host.load_done_unissued(m_second, m_second.queue.id_at(1));
             next_load(m_second);
+            m_second.heard = {};
         } else if (letter == 'E' && m_second.batch_count > 0) {
             show(QString::number(m_second.batch_count) + " 배치 생산완료!");
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/station.h"
+#include "plantlink/batching_load.h"
 #include "plantlink/queue.h"
 #include "platform/system/serial_line.h"
 
@@ -27,6 +28,7 @@ struct Unit {
     bool pbSangSan = false; ///< A report of this unit is being handled.
     QByteArray last_received;
     QByteArrayList bpdata; ///< The rows of the last order frame.
+    QDateTime heard;       ///< When the panel first reported the load that it is batching; null between loads.
 
     // Requests for deferred work, and the flag that holds it back. Nothing makes such a request today.
     bool prt_flag = false;
@@ -48,6 +50,11 @@ public:
         /// The panel has done with an order whose ticket is not issued, just before it leaves the queue. Must not
         /// throw either.
         virtual void load_done_unissued(Unit& unit, OrderId order) = 0;
+        /// The panel reports a later batch (`batch`), or the end (0), of a load whose first batch never came, while
+        /// this order, unissued, is first in the queue. True when the dispatcher has said that it is the load being
+        /// batched and its ticket has been seen to, as at a first batch; the order then leaves the queue. Must not
+        /// throw.
+        virtual bool first_batch_missed(Unit& unit, OrderId order, int batch) = 0;
         /// The unit's status line, `text33` or `text34`.
         virtual void show_status(const Unit& unit, const QString& text) = 0;
         /// A failure to be shown once the report has been handled.
@@ -96,6 +103,8 @@ private:
     void bp_comm1(const QByteArray& report);
     void bp_comm2(const QByteArray& report);
     void start_load(Unit& unit);
+    /// Unit 1's report of `batch`, or of the end, as far as the first batch of its load goes.
+    void follow_load(int batch, bool finished);
     void show(const QString& text);
 
     Station& m_station;
@@ -103,6 +112,7 @@ private:
     Unit m_first, m_second;
     int m_selected = 1;
     std::array<Inbox, 2> m_inboxes;
+    BatchingLoad m_batching; ///< Unit 1's; unit 2 keeps its order queued until the load is done.
 };
 
 } // namespace remicon

@@ -17,6 +17,10 @@ LocalFile ch_ip::held(int unit) {
     return {QString("madbf\\ch_chk%1.dbf").arg(unit), file(unit).structure};
 }
 
+LocalFile ch_bat::file(int unit) {
+    return {QString("madbf\\ch_bat%1.dbf").arg(unit), {batch}};
+}
+
 LocalFile hoching::file() {
     return {"madbf\\hoching.dbf",
             {배치수1, 배치수2, air1, air2, yum, 출하자, 표특, 모래, 비고1, 시멘c, 골재c, 잔골c, 혼화c, 기타}};

@@ -56,6 +56,12 @@ LocalFile file(int unit);
 LocalFile held(int unit);
 } // namespace ch_ip
 
+/// The load that a unit's panel is batching, as far as its reports have told: one record, or no file before the first.
+namespace ch_bat {
+inline constexpr Number batch{"batch", 2}; ///< The last batch reported of a load whose first batch came; 0 between.
+LocalFile file(int unit);
+} // namespace ch_bat
+
 /// The ticket header: one record.
 namespace hoching {
 inline constexpr Amount 배치수1{"배치수1", 4, 2};

@@ -122,6 +122,8 @@ inline constexpr Text wTime{"wTime", 4};
 inline constexpr Number WA_NUGE1{"WA_NUGE1", 4}; ///< The check form's trip count,
 inline constexpr Text CHECK{"WA_CHECK", 10};     ///< its kind (CHECK is a reserved word of SQL)
 inline constexpr Date date{"date"};              ///< and its date.
+/// A row without a truck is no trip: the check form appends a blank one for the truck to be typed into.
+inline constexpr char without_truck[] = "COALESCE(LTRIM(CNO), '') = ''";
 const ServerTable& table();
 } // namespace wator
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/error.h"
 #include "platform/system/files.h"
+#include "platform/system/ini_file.h"
 #include "platform/table/local_table.h"
 #include "schema/local.h"
 
@@ -56,6 +57,11 @@ constexpr char office_settings[] = "\n"
                                    "telephone=\n"
                                    "web=\n";
 
+/// The office's configuration and its share table hold the share login in the clear, as their formats ask.
+bool holds_login(const QString& name) {
+    return name == Configuration::file_name(Role::Status) || name == drive::file().path;
+}
+
 Row settings_record(bool sample) {
     Row row(etc::file().structure);
     row.set(etc::edit1, "Y").set(etc::yejung, "Y").set(etc::dong, "N").set(etc::prt_ini, "WIN");
@@ -76,14 +82,18 @@ Row ticket_header(bool sample) {
 
 void make_local_tables(const Folder& folder, bool sample, QStringList& made) {
     const auto table = [&](const LocalFile& file, const Rows& rows = {}) {
-        if (folder.exists(file.path))
-            return;
         const QString path = folder.path(file.path);
+        const Readers readers = holds_login(file.path) ? Readers::Owner : Readers::AsBefore;
+        if (folder.exists(file.path)) {
+            if (readers == Readers::Owner)
+                keep_to_owner(path); // Made so by an older set-up.
+            return;
+        }
         const QString memo = QFileInfo(path).dir().filePath(QFileInfo(path).completeBaseName() + ".fpt");
         made << path;
         if (!QFileInfo::exists(memo))
             made << memo; // The table may have memo fields.
-        LocalTable::create(path, file.structure, rows);
+        LocalTable::create(path, file.structure, rows, readers);
     };
     const auto blank_records = [&](const LocalFile& file, int count) { table(file, Rows(count, Row(file.structure))); };
 
@@ -117,10 +127,14 @@ void make_working_folder(const Folder& folder, Role role, bool sample, QStringLi
     }
 
     const auto file = [&](const QString& name, const QByteArray& content) {
-        if (folder.exists(name))
+        const bool secret = holds_login(name) || (name == "station.ini" && IniFile(folder.path(name)).holds_password());
+        if (folder.exists(name)) {
+            if (secret)
+                keep_to_owner(folder.path(name)); // Made so by an older set-up.
             return;
+        }
         made << folder.path(name);
-        write_file(folder.path(name), content);
+        write_file(folder.path(name), content, secret ? Readers::Owner : Readers::AsBefore);
     };
     file(Configuration::file_name(role), configuration_record(role));
     file("station.ini", station_ini(sample) + (role == Role::Status ? office_settings : ""));

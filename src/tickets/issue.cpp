@@ -40,9 +40,9 @@ struct Attempt {
     std::optional<Stored> stored; ///< Nothing when there is no such plan, or it is another job.
 };
 
-Attempt store(Station& station, Unit& unit, OrderId order) {
+Attempt store(Station& station, Unit& unit, OrderId order, const std::optional<QDateTime>& batched) {
     const Row slot = unit.queue.slot(unit.queue.slot_of(order));
-    const QDateTime now = station.clock.now();
+    const QDateTime now = batched.value_or(station.clock.now());
     return transact(station.nhnd, [&](Transaction& tx) -> Attempt {
         const std::optional<Row> before = lock_plan(tx, station.yydate, slot[ch_ip::code]);
         if (!before || !Queue::is_queued_for(slot, *before))
@@ -72,8 +72,9 @@ std::optional<Row> ticket_of(Station& station, const Row& slot) {
 /// One issue, step by step.
 class Issue {
 public:
-    Issue(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say)
-        : m_station(station), m_unit(unit), m_order(order), m_say(say) {}
+    Issue(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say,
+          const std::optional<QDateTime>& batched)
+        : m_station(station), m_unit(unit), m_order(order), m_say(say), m_batched(batched) {}
 
     IssueResult run() {
         if (m_unit.number == 2)
@@ -113,7 +114,7 @@ private:
             return IssueResult::AlreadyIssued;
 
         Attempt attempt;
-        if (!step([&] { attempt = store(m_station, m_unit, m_order); })) {
+        if (!step([&] { attempt = store(m_station, m_unit, m_order, m_batched); })) {
             if (!went_through())
                 return unsettled() ? IssueResult::MaybeStored : IssueResult::NotStored;
         } else if (!attempt.plan) {
@@ -189,14 +190,16 @@ private:
     Unit& m_unit;
     OrderId m_order;
     const std::function<void(const QString&)>& m_say;
+    std::optional<QDateTime> m_batched;
     std::optional<Stored> m_stored;
     IssueResult m_result;
 };
 
 } // namespace
 
-IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say) {
-    return Issue(station, unit, order, say).run();
+IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say,
+                         const std::optional<QDateTime>& batched) {
+    return Issue(station, unit, order, say, batched).run();
 }
 
 Settled settle_interrupted_issues(Station& station, Unit& unit) {

@@ -48,8 +48,10 @@ struct IssueResult {
 };
 
 /// Stores the ticket with its plan's totals, prints it and brings the main form up to date. The slot stays queued.
-/// `say` gets the progress and the refusals. Never throws.
-IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say);
+/// `say` gets the progress and the refusals. A ticket issued after its load was batched takes its time from `batched`,
+/// the moment the panel reported it, instead of the clock's. Never throws.
+IssueResult issue_ticket(Station& station, Unit& unit, OrderId order, const std::function<void(const QString&)>& say,
+                         const std::optional<QDateTime>& batched = std::nullopt);
 
 /// Finishes or forgets every interrupted issue of a unit's queue, and settles its held orders.
 Settled settle_interrupted_issues(Station& station, Unit& unit);

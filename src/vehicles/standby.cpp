@@ -25,6 +25,15 @@ void show_new_line(const Station& station) {
         host->init_standby_list();
 }
 
+/// The month total counts the truck's earlier days of the month, the year total its earlier months of the year.
+void carry_totals(const Row& last, Row& day) {
+    const QString month = day[plandate].left(7);
+    if (last[plandate].left(7) == month)
+        day.set(monthtotal, last[monthtotal] + last[daytotal]).set(yeartotal, last[yeartotal]);
+    else if (last[plandate].left(4) == month.left(4))
+        day.set(monthtotal, 0).set(yeartotal, last[yeartotal] + last[monthtotal] + last[daytotal]);
+}
+
 enum class Attendance { Registered, UnknownTruck, AlreadyThere };
 
 Attendance attend(Transaction& tx, Row day) {
@@ -37,11 +46,11 @@ Attendance attend(Transaction& tx, Row day) {
     if (tx->refetch(table(), day))
         return Attendance::AlreadyThere;
 
-    const Rows latest =
-        tx->fetch(table(), "carno = ? AND plandate = (SELECT MAX(plandate) FROM CarWork WHERE carno = ?)",
-                  {day[carno], day[carno]});
+    const Rows latest = tx->fetch(
+        table(), "carno = ? AND plandate = (SELECT MAX(plandate) FROM CarWork WHERE carno = ? AND plandate < ?)",
+        {day[carno], day[carno], day[plandate]});
     if (!latest.empty())
-        day.copy(latest.front(), {monthtotal, yeartotal});
+        carry_totals(latest.front(), day);
     day.set(standbyorder, (*truck)[priororder]).set(priororder, (*truck)[priororder]).set(groupid, (*truck)[carindex]);
     tx->insert(table(), day);
     return Attendance::Registered;

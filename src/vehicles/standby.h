@@ -24,7 +24,8 @@ public:
     virtual void show_loading(bool shown) = 0;
 };
 
-/// Registers a truck's attendance for the working day, and tells the operator how it went.
+/// Registers a truck's attendance for the working day, and tells the operator how it went. The new row's month and
+/// year totals are the truck's trips before the day in that month and in the months before it.
 void 출근등록(Station& station, const QString& truck, const QString& driver, const QString& status = {});
 /// The dispatch mark: the truck goes to the end of the line. `time` is hhmm.
 void standbyupdate(Station& station, QDate day, const QString& truck, int plan, int invoice, const QString& time,

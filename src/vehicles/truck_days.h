@@ -4,7 +4,8 @@
 #include "schema/truck.h"
 
 // The truck database's day rows and their trip totals. Another program shares the table and expects the totals to be
-// carried exactly like this: a change reaches the later days of its month only, and attendance copies the last row's.
+// carried exactly like this: a change reaches the later days of its month only, and attendance starts the new row from
+// the truck's last earlier day, its trips folded in and the month or the year begun anew where it has changed.
 namespace remicon {
 
 /// Repeats a failing step for three seconds, which the caption counts: the trip table's counts and the start-car

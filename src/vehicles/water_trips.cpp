@@ -28,7 +28,11 @@ Row add_water_trip(Station& station, Row row) {
 }
 
 void confirm_water_trips(Station& station) {
-    station.nhnd.execute("UPDATE wator SET date = ? WHERE wDate = ?", {station.clock.today(), station.yydate});
+    using wator::without_truck;
+    transact(station.nhnd, [&](Transaction& tx) {
+        tx->execute("DELETE FROM wator WHERE wDate = ? AND " + QString(without_truck), {station.yydate});
+        tx->execute("UPDATE wator SET date = ? WHERE wDate = ?", {station.clock.today(), station.yydate});
+    });
     station.chul_wator.requery();
 }
 

@@ -14,7 +14,8 @@ struct WaterTrip {
 Row register_water_trip(Station& station, const WaterTrip& trip);
 /// Stores a row of `wator` under the working date and its next number, and returns it so.
 Row add_water_trip(Station& station, Row row);
-/// Sets `date` of the working day's trips to today. Their own day, `wDate`, stays.
+/// Sets `date` of the working day's trips to today, their own day `wDate` staying, and removes the rows that have
+/// been left without a truck.
 void confirm_water_trips(Station& station);
 
 } // namespace remicon

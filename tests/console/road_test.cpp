@@ -361,8 +361,11 @@ TEST_F(Reports, NoiseHalfFramesAndALostLineChangeNothing) {
     EXPECT_EQ(box("text27"), "1 호기 판넬에서 이상한 내용이 왔습니다.");
     panel->report(TestPanel::status(1, 2, '1').left(12));
     panel->report(TestPanel::status(1, 2, '1').mid(12));
+    // A later batch of the load whose first batch was lost in pieces is asked about; No leaves the queue as it was.
+    dialogs.no("그 생산의 첫 배치 보고는 받지 못했습니다.");
     panel->report(TestPanel::status(3, 3, '1'));
-    EXPECT_EQ(box("text27"), " 000000000103031");
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_THAT(box("text27"), Says("대기 1번 그대로 둠"));
     form()->dispatch().link().OnComm(form()->dispatch().unit(1), {});
     EXPECT_THAT(day_log(plant), Says("event1-0 rcv:" + TestPanel::status(3, 3, '1') + "->"));
 

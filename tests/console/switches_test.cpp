@@ -117,6 +117,8 @@ TEST_F(Switches, WaterTripsAreRegisteredCorrectedAndDeleted) {
     EXPECT_EQ(water_trips(),
               (L{"1|0930|5678|박기사|1|한울건설|25-024-15|1", "2|0930|1234|김기사|1|한울건설|25-024-15|1"}));
     EXPECT_EQ(box("Text22"), "");
+    // As the check form used to leave a row that it was never given a truck for.
+    plant.shipping.execute("INSERT INTO wator (wDate, CONO, CNO) VALUES (?, 3, '')", {station().yydate});
 
     dialogs.form("물차현황", [&](QWidget& list) {
         auto* grid = find<Grid>(&list, "Grid1");
@@ -125,11 +127,15 @@ TEST_F(Switches, WaterTripsAreRegisteredCorrectedAndDeleted) {
         click_header(grid, 0);
         dialogs.yes("1234 호 (김기사)\n\n물차정보를 지우시겠습니까?");
         click(find(&list, "Command2"));
-        type("\n0705\n9012");
+        dialogs.ok("차번은 숫자 4자리로 입력해 주십시오.");
+        type("\n0705\nxyz9\n");
+        EXPECT_EQ(shown_rows(grid, {1, 2}), L{"0705|5678"});
+        EXPECT_EQ(grid->current_column(), 2);
+        type("9012");
         click(find(&list, "Command1"));
     });
     click(find(form(), "cmdWator"));
-    EXPECT_EQ(water_trips(), L{"1|0705|9012|박기사|1|한울건설|25-024-15|1"});
+    EXPECT_EQ(water_trips(), (L{"1|0705|9012|박기사|1|한울건설|25-024-15|1", "3||||0|||"}));
 }
 
 TEST_F(Switches, ARenumberedPlanTakesItsTicketsWaterTripsAndOrdersAlong) {

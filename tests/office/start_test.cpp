@@ -1,86 +1,12 @@
-#include "frame/update.h"
+#include "office_start.h"
 #include "platform/system/drives.h"
-#include "support/desk.h"
-#include "support/plant.h"
 #include "tools/ui/drive_check.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 namespace remicon {
 namespace {
-
-/// An HTTP server on loopback. A path that begins with "/slow" gets half of its bytes, and "/mute" nothing.
-class WebServer : public QTcpServer {
-public:
-    WebServer() {
-        listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = nextPendingConnection())
-                connect(socket, &QIODevice::readyRead, this, [this, socket] { answer(*socket); });
-        });
-    }
-    QString address(const QString& path) const { return QString("http://127.0.0.1:%1").arg(serverPort()) + path; }
-
-    QMap<QString, QByteArray> files;
-
-private:
-    void answer(QTcpSocket& socket) {
-        if (!socket.peek(4096).endsWith("\r\n\r\n"))
-            return;
-        const QString path = socket.readAll().split(' ').value(1);
-        const QByteArray body = files.value(path);
-        if (path != "/mute")
-            socket.write(QByteArray("HTTP/1.1 ") + (files.contains(path) ? "200 OK" : "404 Not Found") +
-                         "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
-                         (path.startsWith("/slow") ? body.left(body.size() / 2) : body));
-    }
-};
-
-class OfficeStart : public testing::Test {
-protected:
-    /// A key pair made as docs/releases.md says, and a scripting host that notes its arguments.
-    void set_up_publisher() {
-        output_of("openssl", {"genpkey", "-algorithm", "ed25519", "-out", folder.path("key.pem")});
-        output_of("openssl", {"pkey", "-in", folder.path("key.pem"), "-pubout", "-outform", "DER", "-out",
-                              folder.path("public.der")});
-        set_ini("update", "public_key", read_file(folder.path("public.der")).right(32).toBase64());
-        set_ini("update", "scripting_host", script("host", "printf '%s\\n' \"$@\" > noting; mv noting started"));
-        look_for_updates_at("/version.xml");
-    }
-    void publish(const QString& version, const QString& path, const QByteArray& content) {
-        write_file(folder.path("release"), content);
-        output_of("openssl", {"pkeyutl", "-sign", "-rawin", "-inkey", folder.path("key.pem"), "-in",
-                              folder.path("release"), "-out", folder.path("release.sig")});
-        server.files[path] = content;
-        server.files[path + ".sig"] = read_file(folder.path("release.sig"));
-        server.files["/version.xml"] =
-            ("<?xml version=\"1.0\"?><update><minversion>1</minversion><version>" + version + "</version><fileurl>" +
-             server.address(path) + "</fileurl><filesize>12345</filesize><usermessage>새 판</usermessage></update>")
-                .toUtf8();
-    }
-    void look_for_updates_at(const QString& path) {
-        IniFile(folder.path("SampleApp.ini")).set_value("Main", "VersionUpdateUrl", server.address(path));
-    }
-    QString script(const QString& name, const QByteArray& body) {
-        write_file(folder.path(name), "#!/bin/sh\n" + body + "\n");
-        QFile::setPermissions(folder.path(name), QFile::ReadOwner | QFile::ExeOwner);
-        return folder.path(name);
-    }
-    void set_ini(const QString& section, const QString& key, const QString& value) {
-        plant.set_ini(section, key, value, Role::Status);
-    }
-    QString stored(const QString& key) const { return IniFile(folder.path("SampleApp.ini")).value("Main", key); }
-    bool starts() { return Running<>(plant, Role::Status).started; }
-
-    const QString offer = "업데이트 버젼이 있읍니다. 다운 받으시겠습니까?? (12,345kb)";
-    Dialogs dialogs;
-    Plant plant;
-    Folder folder = plant.folder(Role::Status);
-    WebServer server;
-};
 
 TEST_F(OfficeStart, EveryOtherVersionIsOfferedOnce) {
     set_up_publisher();
@@ -104,6 +30,7 @@ TEST_F(OfficeStart, ASignedReleaseIsHandedToTheScriptWhateverItsName) {
     EXPECT_EQ(QString(read_file(folder.path("started"))),
               "CodeUpdate.vbs\nZEZUV.EXE\n" + folder.root() + "/VAVERE.EXE /auto " + folder.root() + "\nZEZUV\n");
     EXPECT_EQ(read_file(folder.path("VAVERE.EXE")), "new");
+    EXPECT_EQ(stored("Version"), "2.00");
 }
 
 TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
@@ -111,16 +38,23 @@ TEST_F(OfficeStart, NothingUnsignedIsStoredOrRun) {
     const std::vector<std::pair<std::function<void()>, QString>> faults{
         {[&] { server.files["/setup"] = "forged"; }, "서명이 맞지"},
         {[&] { server.files["/setup.sig"] = ""; }, "서명이 맞지"},
-        {[&] { server.files.remove("/setup.sig"); }, "내려받지 못했습니다"},
+        {[&] { server.files.remove("/setup.sig"); },
+         "서명되지 않은 판입니다: 서버에 서명 파일이 없습니다.\n" + server.address("/setup.sig")},
         {[&] { server.files.remove("/setup"); }, "내려받지 못했습니다"},
+        // An old release, signed as what it is, passed off as a newer one.
+        {[&] { publish("7", "/setup", "old", "1.00"); }, "서명이 맞지"},
         {[&] { set_ini("update", "public_key", ""); }, "공개 키"}};
     for (int version = 1; const auto& [fault, text] : faults) {
+        SCOPED_TRACE(text.toStdString());
         publish(QString::number(version++), "/setup", "new");
         fault();
-        dialogs.yes(offer);
-        dialogs.ok(text, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "Download Error"); });
-        EXPECT_TRUE(starts());
-        EXPECT_FALSE(folder.exists("VAVERE.EXE") || folder.exists("started"));
+        for (int start = 0; start < 2; ++start) { // Not taken, so offered again.
+            dialogs.yes(offer);
+            dialogs.ok(text, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "Download Error"); });
+            EXPECT_TRUE(starts());
+            EXPECT_FALSE(folder.exists("VAVERE.EXE") || folder.exists("started"));
+            EXPECT_EQ(stored("Version"), "");
+        }
     }
 }
 
@@ -149,6 +83,8 @@ TEST_F(OfficeStart, ADownloadShowsItsProgressAndCanBeCancelled) {
             return;
         watching.stop();
         EXPECT_EQ(form->findChild<QProgressBar*>()->value(), 50);
+        const QFileInfoList arriving = QDir(folder.root()).entryInfoList({"VAVERE.EXE.*~"}, QDir::Files);
+        EXPECT_TRUE(arriving.size() == 1 && arriving.front().size() == 2000) << "on the disk as it comes";
         save_picture(form, "download");
         click(find(form, "cancel"));
     });

@@ -42,7 +42,7 @@ TEST_F(Forms, ABoxTakesOnlyWhatItsFieldCanHold) {
     auto *text = new TextBox("text", name), *number = new TextBox("number", volume);
     auto *mix = new TextBox("mix", 5, "9-999"), *date = new TextBox("date", Date{"day"});
     show(Across{text, number, mix, date});
-    type("A똠☃방각하\n1234.567\n1x234\n20260229");
+    type("A똠방각하\n1234.567\n1x234\n20260229");
     EXPECT_EQ(text->string(), "A똠방각");
     EXPECT_EQ(number->number(), 12.56_m3);
     EXPECT_EQ(mix->string(), "1-234");
@@ -142,6 +142,48 @@ TEST_F(Forms, ABoxRefusesWhatWouldBeMisreadOrCutLater) {
     EXPECT_EQ(number->number(), -1.5_m3) << "the sign takes a place";
     type_into(&window, "mix", "1가나다");
     EXPECT_EQ(mix->string(), "1-가");
+}
+
+TEST_F(Forms, ACharacterThatTheCodePageLacksIsSaidAndKeptForCorrecting) {
+    constexpr Text driver{"driver", 12};
+    Cursor drivers{{code, driver}, {code}};
+    drivers.load({drivers.blank_row().set(code, "01").set(driver, "Zoë")}); // as another program may have stored it
+    auto* grid = new Grid("grid1");
+    grid->bind(drivers, {{"코드", code}, GridColumn{"기사", driver}.editable()});
+    auto *typed = new TextBox("typed", driver), *bound = (new TextBox("bound", driver))->bound_to(drivers);
+    show(Across{typed, bound, grid});
+
+    dialogs.ok("저장할 수 없는 글자가 있습니다: ë 😀\n\n입력한 글은 그대로 두었으니 고쳐 주십시오.");
+    type("Zoë😀漢字\n");
+    EXPECT_EQ((QStringList{focused(), typed->string(), typed->selectedText()}),
+              (QStringList{"typed", "Zoë😀漢字", "ë"}));
+    dialogs.ok("글자가 있습니다: 😀");
+    type("e\t");
+    EXPECT_EQ(typed->selectedText(), "😀");
+    press(Qt::Key_Delete);
+    press(Qt::Key_Tab);
+    EXPECT_EQ((QStringList{focused(), typed->string()}), (QStringList{"bound", "Zoe漢字"}));
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), "grid1") << "what another program stored is shown, and not refused unless it is changed";
+    focus(bound);
+    dialogs.ok("글자가 있습니다: ☃").ok("글자가 있습니다: ☃");
+    type("박☃\n");
+    click(grid);
+    EXPECT_EQ((QStringList{focused(), bound->string()}), (QStringList{"bound", "박☃"}));
+    EXPECT_EQ(lines_of(drivers, {driver}), QStringList{"Zoë"});
+    press(Qt::Key_Backspace);
+    type("\n");
+    EXPECT_EQ(lines_of(drivers, {driver}), QStringList{"박"});
+
+    focus(grid);
+    press(Qt::Key_Right);
+    dialogs.ok("글자가 있습니다: ☃");
+    type("김☃\n");
+    EXPECT_EQ(lines_of(drivers, {driver}), QStringList{"박"});
+    press(Qt::Key_Backspace);
+    type("\n");
+    EXPECT_EQ(lines_of(drivers, {driver}), QStringList{"김"});
 }
 
 TEST_F(Forms, ABoundBoxNeverStoresIntoAnotherRow) {

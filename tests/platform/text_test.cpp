@@ -15,6 +15,7 @@ TEST(Codepage, HoldsTheRareSyllablesAndRefusesForeignCharacters) {
     EXPECT_EQ(from_codepage(QByteArray::fromHex("418c63b0a1")), "A똠가");
     EXPECT_EQ(from_codepage(QByteArray::fromHex("41b0")), "A\uFFFD");
     EXPECT_FALSE(encodable(u"현장😀"));
+    EXPECT_EQ(lacking_characters(u"Zoë😀漢字ë"), (QStringList{"ë", "😀"}));
     EXPECT_EQ(printable(u"현\x03장😀"), "현 장?");
 }
 

@@ -64,7 +64,8 @@ void add_small_month(Database& shipping) {
     } trips[] = {{2, 1, 1, "1111", "김", "0630", "1", 0},
                  {4, 1, 1, "3333", "정", "1500", "2", 0},
                  {5, 1, 4, "3333", "정", "0640", "1", 0},
-                 {5, 2, 1, "1111", "김", "0500", "1", 1}};
+                 {5, 2, 1, "1111", "김", "0500", "1", 1},
+                 {5, 3, 1, "", "", "0700", "1", 0}}; // never given a truck, so no trip
     for (const auto& each : trips) {
         Row row = of_plan(wator::table(), each.plan);
         row.set(wator::wDate, march(each.day)).set(CONO, each.number).set(CNO, each.truck).set(NAME, each.driver);

@@ -184,6 +184,37 @@ TEST_P(StationSetup, SaysWhatItMakesAndWhatItFinds) {
     EXPECT_TRUE(QFileInfo::exists(office + "/config.zep"));
 }
 
+TEST(StationSetupFiles, TheShareLoginIsItsOwnersAlone) {
+    Plant plant(Backend::SQLite);
+    const Folder office(QFileInfo(plant.folder().root()).path() + "/office");
+    const QStringList secrets{"config.zep", "tdbf/DRIVE.dbf"};
+    const auto others_may_read = [&](const QString& name) {
+        return bool(QFile::permissions(office.path(name)) &
+                    (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther));
+    };
+    const auto set_up = [&] {
+        output_of(program_path("station-setup"),
+                  {office.root(), "--station", "status", "--shipping", plant.source("shipping"), "--sales",
+                   plant.source("sales"), "--truck", plant.source("truck")});
+    };
+    set_up();
+    for (const QString& name : secrets)
+        EXPECT_FALSE(others_may_read(name)) << name.toStdString();
+    EXPECT_TRUE(others_may_read("station.ini")) << "it holds no password yet";
+
+    // As an older set-up left them; the zip password is added by hand, then by the tool.
+    for (const QString& name : secrets)
+        QFile::setPermissions(office.path(name), QFile::permissions(office.path(name)) | QFile::ReadOther);
+    append_to_file(office.path("station.ini"), "\n[zip]\npassword=암호\n");
+    set_up();
+    for (const QString& name : secrets + QStringList{"station.ini"})
+        EXPECT_FALSE(others_may_read(name)) << name.toStdString();
+
+    QFile::remove(office.path("station.ini"));
+    IniFile(office.path("station.ini")).set_value("zip", "password", "암호");
+    EXPECT_FALSE(others_may_read("station.ini"));
+}
+
 TEST(SetupOnPostgreSQL, WithoutAPasswordOrTheRightToCreateTablesNothingIsMade) {
     Plant plant(Backend::PostgreSQL);
     const QString scratch = QFileInfo(plant.folder().root()).path(), fresh = scratch + "/new/console";

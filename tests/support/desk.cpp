@@ -137,8 +137,13 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void type(const QString& text) {
-    for (const QChar each : text) {
-        if (each == u'\n' || each == u'\t') {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar each = text[at];
+        if (each.isHighSurrogate() && at + 1 < text.size()) { // One character, as an input method delivers it.
+            QInputMethodEvent event;
+            event.setCommitString(text.mid(at++, 2));
+            QApplication::sendEvent(keyboard(), &event);
+        } else if (each == u'\n' || each == u'\t') {
             press(each == u'\n' ? Qt::Key_Return : Qt::Key_Tab);
         } else if (each.unicode() < 0x80) {
             QTest::keyClick(keyboard(), each.toLatin1());

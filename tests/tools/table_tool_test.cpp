@@ -35,6 +35,8 @@ protected:
 };
 
 TEST_F(TableTool, SortsByValueAndCopiesTheView) {
+    const QFile::Permissions owner_only = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(path("stock.dbf"), owner_only); // As a table that holds a password is.
     in_tool("stock.dbf", [&] {
         // Seven pixels a place and one to spare, or as many as the name; the width left over goes to no field.
         dialogs.ok("ITEM______: 66\nQTY_______: 52\nDAY_______: 80\nNOTE______: 38\n");
@@ -58,6 +60,8 @@ TEST_F(TableTool, SortsByValueAndCopiesTheView) {
     });
     EXPECT_EQ(stored("copy.dbf", {QTY, NOTE}), (L{"-1.00|", "2.25|넷째", "2.50|첫째"}));
     EXPECT_EQ(stored("stock.dbf", {ITEM}), (L{"쇄석", "모래", "물", "모래", ""}));
+    for (const char* name : {"stock.dbf", "copy.dbf"})
+        EXPECT_EQ(QFile::permissions(path(name)) & ~(QFile::ReadUser | QFile::WriteUser), owner_only) << name;
 }
 
 TEST_F(TableTool, StepsByPositionAndNeverPastAnEnd) {

@@ -40,9 +40,28 @@ TEST_P(TruckRules, AttendanceCarriesTheLatestTotalsAndHappensOnceADay) {
     출근등록(station(), "1004", "김기사", "30");
     EXPECT_EQ(days("carno = '1004' AND plandate > '2026-03'",
                    {plandate, drivername, carstatus, standbyorder, tagtime, daytotal, monthtotal, yeartotal, groupid}),
-              L{"2026-03-05|김기사|10|4|09:30:00|0|7|30|4"});
+              L{"2026-03-05|김기사|10|4|09:30:00|0|0|39|4"});
     EXPECT_EQ(waiting_line(),
-              (L{"1002|0|1|06:10:00", "1001|6|1|06:30:00", "1004|7|4|09:30:00", "1003|1|990|06:00:00"}));
+              (L{"1002|0|1|06:10:00", "1001|6|1|06:30:00", "1004|0|4|09:30:00", "1003|1|990|06:00:00"}));
+}
+
+TEST_P(TruckRules, AttendanceStartsTheTotalsFromTheTrucksLastEarlierDay) {
+    // The new row's "truck|day|daytotal|monthtotal|yeartotal".
+    const struct {
+        QDate day;
+        QString driver, row;
+    } cases[] = {{{2026, 3, 6}, "최기사", "1003|2026-03-06|0|1|0"},  // the same month: that day's trips are added
+                 {{2026, 3, 6}, "한기사", "1001|2026-03-06|0|6|5"},  // the rows of the month's end and April come later
+                 {{2026, 4, 2}, "김기사", "1004|2026-04-02|0|0|39"}, // a new month begins at 0
+                 {{2027, 1, 4}, "한기사", "1001|2027-01-04|0|0|0"}}; // and a new year at 0 as well
+    for (const auto& each : cases) {
+        station().yydate = each.day;
+        dialogs.ok("출근 등록 하였습니다.");
+        출근등록(station(), each.row.left(4), each.driver);
+        EXPECT_EQ(days("plandate = '" + plan_date(each.day) + "' AND carno = '" + each.row.left(4) + "'",
+                       {carno, plandate, daytotal, monthtotal, yeartotal}),
+                  L{each.row});
+    }
 }
 
 TEST_P(TruckRules, TheRotationRenumbersTheRegisterAndTheDayButNotTrucksSentOut) {

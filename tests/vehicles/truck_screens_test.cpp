@@ -176,8 +176,7 @@ TEST_F(TruckScreens, TheStatusPanelWritesOnlyStatusAndOrder) {
     panel.init();
 }
 
-TEST_F(TruckScreens, TheCheckFormNeverMovesAWaterTripToAnotherDay) {
-    plant.shipping.execute("INSERT INTO car (CNO, NAME) VALUES ('1001', '한기사')");
+TEST_F(TruckScreens, TheCheckFormNeverMovesAWaterTripToAnotherDayNorLeavesOneWithoutATruck) {
     plant.shipping.execute("INSERT INTO wator (wDate, CONO, CNO, NAME) VALUES ('2026-03-04', 4, '3012', '박기사'), "
                            "('2026-03-04', 5, '2012', '최기사'), ('2026-03-03', 1, '2012', '최기사')");
     start().yydate = QDate(2026, 3, 4);
@@ -194,6 +193,9 @@ TEST_F(TruckScreens, TheCheckFormNeverMovesAWaterTripToAnotherDay) {
     press(Qt::Key_Insert);
     type("7777\nKim\n3\nA\n");
     const auto pick = [](QWidget&) { press(Qt::Key_Return); };
+    dialogs.form("car", pick); // The register is empty: no truck, so nothing to register.
+    click(find(form, "Command1"));
+    plant.shipping.execute("INSERT INTO car (CNO, NAME) VALUES ('1001', '한기사')");
     dialogs.form("car", [](QWidget& picker) { static_cast<QDialog&>(picker).reject(); });
     dialogs.form("car", pick).yes("차번호:1001 운전자:한기사\n\n등록").form("car", pick).yes("등록 하시겠슴니까?");
     for (int time = 0; time < 3; ++time)
@@ -201,6 +203,9 @@ TEST_F(TruckScreens, TheCheckFormNeverMovesAWaterTripToAnotherDay) {
     EXPECT_EQ(shown(form, "notice"), "이미 존재함니다.");
     EXPECT_EQ(shown_rows(list), (L{"1001|한기사|0|", "3012|박기사|0|", "7777|Kim|3|A"}));
     save_picture(form, "o_chul");
+    click(find(form, "Command2"));
+    press(Qt::Key_Insert);
+    EXPECT_EQ(shown_rows(list).size(), 5);
 
     click(find(form, "Command4"));
     EXPECT_TRUE(host()->isEnabled());

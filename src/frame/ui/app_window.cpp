@@ -43,8 +43,8 @@ void AppWindow::set_caption(const QString& text) {
     setWindowTitle(text);
 }
 
-void AppWindow::tell(const QString& text, const QString& title, Icon icon) {
-    remicon::tell(this, text, title, icon);
+void AppWindow::tell(const QString& text, const QString& title, Icon icon, const QString& long_part) {
+    remicon::tell(this, text, title, icon, long_part);
 }
 
 bool AppWindow::ask(const QString& text, const QString& title, Icon icon) {

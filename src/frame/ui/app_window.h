@@ -19,7 +19,8 @@ public:
     void err_chk(const Error& error) override;
     void set_caption(const QString& text) override;
     QString caption() const override { return windowTitle(); }
-    void tell(const QString& text, const QString& title = {}, Icon icon = Icon::None) override;
+    void tell(const QString& text, const QString& title = {}, Icon icon = Icon::None,
+              const QString& long_part = {}) override;
     bool ask(const QString& text, const QString& title = "아니오 예", Icon icon = Icon::Question) override;
     bool attempt(const std::function<void()>& step) override { return guard(this, step); }
 

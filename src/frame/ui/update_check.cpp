@@ -50,15 +50,23 @@ std::optional<Error> download(Station& station, QWidget* opener, const Release& 
 
 bool checkfornewversion(Station& station, QWidget* window) {
     const std::optional<Release> release = release_to_offer(station);
-    if (!release ||
-        !station.user.ask("업데이트 버젼이 있읍니다. 다운 받으시겠습니까?? (" + release->filesize.grouped(0) + "kb)",
-                          (makers_text(station) + u' ' + station.ini().value("makers", "web")).trimmed()))
+    if (!release)
         return false;
+    if (!station.user.ask("업데이트 버젼이 있읍니다. 다운 받으시겠습니까?? (" + release->filesize.grouped(0) + "kb)",
+                          (makers_text(station) + u' ' + station.ini().value("makers", "web")).trimmed())) {
+        remember_offer(station, *release);
+        return false;
+    }
+    // Until the update script has it, the release is offered again at the next start.
     if (const std::optional<Error> error = download(station, window, *release)) {
         station.user.tell(error->message(), "Download Error", Icon::Warning);
         return false;
     }
-    start_update_script(station);
+    if (const std::optional<Error> error = failure_of([&] { start_update_script(station); })) {
+        station.user.tell(error->message(), "업데이트", Icon::Warning);
+        return false;
+    }
+    remember_offer(station, *release);
     return true;
 }
 

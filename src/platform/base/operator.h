@@ -16,7 +16,9 @@ public:
     /// The application window's caption, which shows the progress of long steps.
     virtual void set_caption(const QString& text) = 0;
     virtual QString caption() const = 0;
-    virtual void tell(const QString& text, const QString& title = {}, Icon icon = Icon::None) = 0;
+    /// A `long_part` of the text, as `insist` has it, scrolls when the screen cannot hold it.
+    virtual void tell(const QString& text, const QString& title = {}, Icon icon = Icon::None,
+                      const QString& long_part = {}) = 0;
     virtual bool ask(const QString& text, const QString& title = "아니오 예", Icon icon = Icon::Question) = 0;
     /// Runs a step that later ones do not depend on. A failure is shown in the error dialog, and false comes back.
     virtual bool attempt(const std::function<void()>& step) = 0;

@@ -28,6 +28,8 @@ struct GridColumn {
     GridColumn tip(const QString& text) const { return with(&GridColumn::tooltip, text); }
     /// Narrows the letters of a text that would not fit, rather than cut it.
     GridColumn whole_text() const { return with(&GridColumn::shows_whole, true); }
+    /// `check` gives the message that refuses a typed value, or nothing; the box stays open for correcting.
+    GridColumn refusing(std::function<QString(const Value&)> check) const { return with(&GridColumn::refusal, check); }
 
     Value value(const Row& row) const { return computed ? computed(row) : row.value(field); }
     QString text(const Row& row) const { return field.show(value(row), mask); }
@@ -36,6 +38,7 @@ struct GridColumn {
     Field field;
     Mask mask;
     std::function<Value(const Row&)> computed;
+    std::function<QString(const Value&)> refusal;
     int width = -1; ///< Below 0: what the caption and the content need. 0 hides the column.
     bool stretches = false;
     Qt::Alignment alignment; ///< None: figures right, all else left.

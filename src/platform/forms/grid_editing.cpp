@@ -67,7 +67,14 @@ bool Grid::commit() {
         tell(this, "입력한 값이 올바르지 않습니다: " + m_editor->displayText(), "확인", Icon::Warning);
         return false;
     }
+    if (!m_editor->storable())
+        return false;
     const std::optional<Value> typed = m_editor->is_edited() ? std::optional(m_editor->value()) : std::nullopt;
+    if (const QString refusal = typed && edited.refusal ? edited.refusal(*typed) : QString(); !refusal.isEmpty()) {
+        tell(this, refusal, "확인", Icon::Warning);
+        m_editor->selectAll(); // To be typed over.
+        return false;
+    }
     drop_edit();
     return !typed || guard(this, [&] {
         const std::optional<Row> row = rows() ? rows()->find_key(m_edited_key) : std::nullopt;

@@ -127,8 +127,9 @@ private:
 
 } // namespace
 
-void tell(QWidget* from, const QString& text, const QString& title, Icon icon) {
+void tell(QWidget* from, const QString& text, const QString& title, Icon icon, const QString& long_part) {
     MessageBox box(from, text, title, icon, QMessageBox::Ok);
+    box.set_long_part(long_part);
     run_modal(box);
 }
 

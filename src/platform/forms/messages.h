@@ -8,7 +8,9 @@ class QWidget;
 // hold rows by key across them, and never open one inside a transaction.
 namespace remicon {
 
-void tell(QWidget* from, const QString& text, const QString& title = {}, Icon icon = Icon::None);
+/// A `long_part` of the text is shown as `insist` shows it.
+void tell(QWidget* from, const QString& text, const QString& title = {}, Icon icon = Icon::None,
+          const QString& long_part = {});
 /// Yes is the default button; Esc answers No.
 bool ask(QWidget* from, const QString& text, const QString& title = "아니오 예", Icon icon = Icon::Question);
 

@@ -194,7 +194,9 @@ bool TextBox::takes(QString& typed) const {
             typed.remove(0, 1);
         return m_mask.takes_number(typed);
     }
-    if (m_field.type() != Type::Memo && printable(typed) != typed)
+    if (m_field.type() == Type::Memo)
+        return true;
+    if (std::ranges::any_of(typed, [](QChar each) { return each.category() == QChar::Other_Control; }))
         return false;
     if (m_field.type() != Type::Text)
         return encodable(typed);
@@ -208,9 +210,22 @@ bool TextBox::takes(QString& typed) const {
     return m_mask.has_literals() || m_mask.takes_text(typed);
 }
 
+bool TextBox::storable() {
+    if (!is_edited() || encodable(content()))
+        return true;
+    const QStringList lacking = lacking_characters(content());
+    tell(this,
+         "저장할 수 없는 글자가 있습니다: " + lacking.join(u' ') + "\n\n입력한 글은 그대로 두었으니 고쳐 주십시오.",
+         "확인", Icon::Warning);
+    setSelection(int(content().indexOf(lacking.front())), int(lacking.front().size()));
+    return false;
+}
+
 bool TextBox::commit() {
     if (!m_cursor || !is_edited())
         return true;
+    if (!storable())
+        return false;
     const std::optional<Value> typed = m_field.parse(content());
     if (!typed) {
         tell(this, "입력한 값이 올바르지 않습니다: " + displayText(), "확인", Icon::Warning);
@@ -236,7 +251,7 @@ void TextBox::enter() {
 }
 
 bool TextBox::leave() {
-    if (!commit())
+    if (!storable() || !commit())
         return false;
     if (m_field.type() == Type::Number && is_edited())
         setText(m_field.show(value(), m_mask));
@@ -259,6 +274,11 @@ QSize TextBox::minimumSizeHint() const {
 void TextBox::keyPressEvent(QKeyEvent* event) {
     KeyPress press(*event);
     const QPointer<TextBox> alive = this; // A grid's editor can go while a handler's dialog is open.
+    // The keys on which a form acts read what has been typed.
+    const bool acts = press.key == Qt::Key_Return || (press.key >= Qt::Key_F1 && press.key <= Qt::Key_F35) ||
+                      press.key == Qt::Key_PageUp || press.key == Qt::Key_PageDown;
+    if (acts && !storable())
+        return;
     if (!guard(this, [&] { key_pressed.raise(press); }) || press.taken || !alive)
         return;
     if (press.take(Qt::Key_Return) || press.take(Qt::Key_Down))

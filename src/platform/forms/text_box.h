@@ -7,7 +7,8 @@
 
 namespace remicon {
 
-/// A text box for one value. It takes only what its field and mask can hold, so nothing is cut or changed later.
+/// A text box for one value. It takes only what its field and mask can hold, so nothing is cut or changed later;
+/// only a character that the plant's code page lacks is taken, to be refused when the text is stored (`storable`).
 /// Enter, Tab and the up and down arrows move through the form. Its events are guarded.
 class TextBox : public QLineEdit, public Control {
 public:
@@ -49,6 +50,9 @@ public:
     bool is_edited() const { return content() != m_set_text; }
     /// Stores a bound box's edit now. False when the text is no value or the table refused it; that has been shown.
     bool commit();
+    /// Whether the typed text can be stored. A character that the plant's code page lacks is taken while typing, so
+    /// that nothing typed is lost, but not stored: this says which, and selects the first for correcting.
+    bool storable();
 
     Event<> entered;
     Event<> left;

@@ -12,8 +12,11 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -124,12 +127,77 @@ QByteArray read_file(const QString& path) {
     return bytes;
 }
 
-FileReplacement::FileReplacement(QString path, std::source_location where) : m_path(std::move(path)), m_where(where) {
+std::optional<QByteArray> read_start_of_file(const QString& path, qint64 most, bool& cut) {
+    cut = false;
+    const auto unreadable = [&](const QString& why) {
+        return Error(Error::FileUnreadable, "파일을 읽을 수 없습니다: " + path + " (" + why + ")", "파일 읽기");
+    };
+#ifdef Q_OS_WIN
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw unreadable(file.errorString());
+    QByteArray bytes = file.read(most + 1);
+#else
+    // Without O_NONBLOCK the open itself would wait for a pipe's writer.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == ENOENT || errno == ENXIO || errno == ENOTDIR)
+            return std::nullopt;
+        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    struct stat status {};
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(handle);
+        return std::nullopt;
+    }
+    QByteArray bytes(most + 1, Qt::Uninitialized);
+    qint64 size = 0;
+    while (size < bytes.size()) {
+        const ssize_t count = ::read(handle, bytes.data() + size, static_cast<size_t>(bytes.size() - size));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(handle);
+            throw unreadable(why);
+        }
+        if (count == 0)
+            break;
+        size += count;
+    }
+    ::close(handle);
+    bytes.truncate(size);
+#endif
+    cut = bytes.size() > most;
+    bytes.truncate(std::min<qint64>(bytes.size(), most));
+    return bytes;
+}
+
+Readers readers_of(const QString& path) {
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther;
+    return QFile::exists(path) && !(QFile::permissions(path) & others) ? Readers::Owner : Readers::AsBefore;
+}
+
+void keep_to_owner(const QString& path) {
+    if (QFile::exists(path) && !QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+        throw Error(Error::FileUnwritable, "파일의 권한을 바꿀 수 없습니다: " + path, "파일 권한");
+}
+
+FileReplacement::FileReplacement(QString path, Readers readers, std::source_location where)
+    : m_path(std::move(path)), m_where(where) {
     if (!open_beside(m_path, m_file)) {
         const QString why = m_file.errorString();
         m_file.setFileName({});
         throw unwritable(m_path, why, false, m_where);
     }
+    // Before the first byte: a secret is never readable by others, not even while it is written or when the writer
+    // is killed halfway.
+    if (readers == Readers::Owner)
+        m_file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    else if (QFile::exists(m_path))
+        m_file.setPermissions(QFile::permissions(m_path));
 }
 
 FileReplacement::~FileReplacement() {
@@ -156,8 +224,6 @@ void FileReplacement::commit() {
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
         fail(0);
-    if (QFile::exists(m_path))
-        QFile::setPermissions(m_file.fileName(), QFile::permissions(m_path));
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(m_file.fileName()).constData(), QFile::encodeName(m_path).constData(),
                             failure);
@@ -177,7 +243,11 @@ void FileReplacement::fail(qint64 unwritten) {
 }
 
 void write_file(const QString& path, const QByteArray& bytes, std::source_location where) {
-    FileReplacement file(path, where);
+    write_file(path, bytes, Readers::AsBefore, where);
+}
+
+void write_file(const QString& path, const QByteArray& bytes, Readers readers, std::source_location where) {
+    FileReplacement file(path, readers, where);
     file.write(bytes);
     file.commit();
 }

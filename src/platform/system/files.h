@@ -4,14 +4,30 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
 #include <source_location>
 
 namespace remicon {
 
 QByteArray read_file(const QString& path);
+/// At most the first `most` bytes of an ordinary file, also through a link; nothing for a pipe, a device, a folder or
+/// a missing file, which are never waited on. `cut` tells whether the file holds more. Throws when it cannot be read.
+std::optional<QByteArray> read_start_of_file(const QString& path, qint64 most, bool& cut);
+
+/// Who may read and write a file that a step makes or replaces.
+enum class Readers {
+    AsBefore, ///< those of the file that it replaces, else the usual ones
+    Owner,    ///< its owner alone, as a file that holds a password must be
+};
+/// `Owner` for a file that nobody else may read, so that a copy keeps it as much to itself.
+Readers readers_of(const QString& path);
+/// Takes a file from everyone but its owner. Throws when that fails, unless the file is missing.
+void keep_to_owner(const QString& path);
 /// All or nothing, also when the process is killed, the power fails or the disk is full. An error names `where`, the
 /// step that wrote.
 void write_file(const QString& path, const QByteArray& bytes,
+                std::source_location where = std::source_location::current());
+void write_file(const QString& path, const QByteArray& bytes, Readers readers,
                 std::source_location where = std::source_location::current());
 /// All or nothing: a line that does not fit leaves the file as it was.
 void append_to_file(const QString& path, const QByteArray& bytes,
@@ -31,7 +47,8 @@ void write_room_kept(const QString& path, const QByteArray& bytes,
 /// and when anything fails, the old file stays as it was, and nothing is left beside it.
 class FileReplacement {
 public:
-    explicit FileReplacement(QString path, std::source_location where = std::source_location::current());
+    explicit FileReplacement(QString path, Readers readers = Readers::AsBefore,
+                             std::source_location where = std::source_location::current());
     ~FileReplacement();
     Q_DISABLE_COPY_MOVE(FileReplacement)
 
@@ -39,6 +56,9 @@ public:
     void write(const QByteArray& bytes) { write(bytes.constData(), bytes.size()); }
     /// Puts the new file in the old one's place.
     void commit();
+    /// The new file, while it is being written.
+    QString pending_path() const { return m_file.fileName(); }
+    qint64 written() const { return m_written; }
 
 private:
     [[noreturn]] void fail(qint64 unwritten);

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace remicon {
 
 IniFile::IniFile(QString path) : m_path(std::move(path)) {
@@ -50,7 +52,14 @@ void IniFile::set_value(const QString& section, const QString& key, const QStrin
         m_lines.insert(place.section_end, line);
     else
         m_lines << u'[' + section + u']' << line;
-    write_file(m_path, (m_lines.join(u'\n') + u'\n').toUtf8());
+    write_file(m_path, (m_lines.join(u'\n') + u'\n').toUtf8(), holds_password() ? Readers::Owner : Readers::AsBefore);
+}
+
+bool IniFile::holds_password() const {
+    return std::ranges::any_of(m_lines, [](const QString& line) {
+        return line.section(u'=', 0, 0).trimmed().compare("password", Qt::CaseInsensitive) == 0 &&
+               !line.section(u'=', 1).trimmed().isEmpty();
+    });
 }
 
 } // namespace remicon

@@ -12,8 +12,10 @@ public:
     explicit IniFile(QString path);
 
     QString value(const QString& section, const QString& key, const QString& fallback = {}) const;
-    /// Saves at once, and keeps every other line.
+    /// Saves at once, and keeps every other line. A file with a `password` is saved for its owner's eyes alone.
     void set_value(const QString& section, const QString& key, const QString& value);
+    /// Whether any section has a key `password` with a value.
+    bool holds_password() const;
 
 private:
     struct Place {

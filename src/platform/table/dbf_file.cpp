@@ -236,7 +236,7 @@ void DbfFile::save(bool room_kept, std::source_location where) {
     qToLittleEndian(static_cast<quint32>(m_count), m_bytes.data() + 4);
     m_memos.save(where);
     room_kept ? write_room_kept(m_path, m_bytes + end_of_file, where)
-              : write_file(m_path, m_bytes + end_of_file, where);
+              : write_file(m_path, m_bytes + end_of_file, m_readers, where);
 }
 
 // Two files cannot be replaced at once. So the texts are copied to the end, then from there to the front, and then the

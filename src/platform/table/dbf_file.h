@@ -31,6 +31,11 @@ public:
     void save(bool room_kept = false, std::source_location where = std::source_location::current());
     /// Drops the memo texts that no record uses, and saves. Nobody else may have the table open.
     void compact_memos();
+    /// Who may read the table and its texts once they are saved.
+    void set_readers(Readers readers) {
+        m_readers = readers;
+        m_memos.readers = readers;
+    }
 
 private:
     struct Column {
@@ -52,6 +57,7 @@ private:
     int m_header_size = 0;
     int m_record_size = 0;
     int m_count = 0;
+    Readers m_readers = Readers::AsBefore;
 };
 
 } // namespace remicon

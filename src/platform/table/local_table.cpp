@@ -6,9 +6,11 @@
 
 namespace remicon {
 
-void LocalTable::create(const QString& path, const Structure& structure, const Rows& rows, std::source_location where) {
+void LocalTable::create(const QString& path, const Structure& structure, const Rows& rows, Readers readers,
+                        std::source_location where) {
     const FileLock alone(path, FileLock::Exclusive);
     DbfFile file(path, structure);
+    file.set_readers(readers);
     for (const Row& row : rows)
         file.append(row);
     file.save(false, where);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/file_lock.h"
+#include "platform/system/files.h"
 #include "platform/table/cursor.h"
 
 namespace remicon {
@@ -17,6 +18,7 @@ public:
     explicit LocalTable(const QString& path, Access access = Shared) { open(path, access); }
     /// Makes a table, or replaces one that nobody has open.
     static void create(const QString& path, const Structure& structure, const Rows& rows = {},
+                       Readers readers = Readers::AsBefore,
                        std::source_location where = std::source_location::current());
 
     void open(const QString& path, Access access = Shared);

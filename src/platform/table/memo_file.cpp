@@ -96,7 +96,7 @@ void MemoFile::cut_at(quint32 block) {
 
 void MemoFile::save(std::source_location where) {
     if (std::exchange(m_changed, false))
-        write_file(m_path, m_bytes, where);
+        write_file(m_path, m_bytes, readers, where);
 }
 
 } // namespace remicon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/files.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -18,6 +20,8 @@ public:
     quint32 add(const QString& text);
     /// A failure names `where`.
     void save(std::source_location where = std::source_location::current());
+
+    Readers readers = Readers::AsBefore;
 
     // For DbfFile::compact_memos.
     /// The block that the next text will get.

@@ -84,6 +84,17 @@ bool encodable(QStringView text) {
     return std::ranges::all_of(text, in_codepage);
 }
 
+QStringList lacking_characters(QStringView text) {
+    QStringList lacking;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QString character = text.mid(at, text[at].isHighSurrogate() ? 2 : 1).toString();
+        if (!encodable(character) && !lacking.contains(character))
+            lacking << character;
+        at += character.size() - 1;
+    }
+    return lacking;
+}
+
 int byte_width(QStringView text) {
     int width = 0;
     for (const QChar each : text)

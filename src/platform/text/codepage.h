@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Field widths, frames and the text ticket count bytes of code page 949: one for ASCII, two for anything else.
 // No function here ever splits a character.
@@ -12,6 +13,8 @@ QByteArray to_codepage(QStringView text);
 /// A byte that begins no character becomes U+FFFD.
 QString from_codepage(QByteArrayView bytes);
 bool encodable(QStringView text);
+/// The characters of the text that the code page lacks, each once, in the order in which they first occur.
+QStringList lacking_characters(QStringView text);
 
 int byte_width(QStringView text);
 QString left_bytes(QStringView text, int bytes);

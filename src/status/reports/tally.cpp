@@ -58,7 +58,7 @@ Days Days::tickets(Database& shipping, QDate first, QDate last) {
 }
 
 Days Days::water_trips(Database& shipping, QDate first, QDate last) {
-    return {shipping, wator::table(), first, last};
+    return Days(shipping, wator::table(), first, last).where(QString("NOT ") + wator::without_truck);
 }
 
 Days Days::plans(Database& shipping, QDate first, QDate last) {

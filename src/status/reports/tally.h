@@ -22,6 +22,7 @@ Terms operator+(Terms first, const Terms& second);
 class Days {
 public:
     static Days tickets(Database& shipping, QDate first, QDate last);
+    /// Those with a truck: a row that was never given one is no trip.
     static Days water_trips(Database& shipping, QDate first, QDate last);
     static Days plans(Database& shipping, QDate first, QDate last);
 

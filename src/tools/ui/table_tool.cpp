@@ -236,7 +236,7 @@ private:
     void copy() {
         const QString path = choose_new_file(this, dbf_FNAME.path(), table_extension);
         if (!path.isEmpty())
-            LocalTable::create(path, dbf_FNAME.structure(), dbf_FNAME.select());
+            LocalTable::create(path, dbf_FNAME.structure(), dbf_FNAME.select(), readers_of(dbf_FNAME.path()));
         tell(this, path, "확인");
     }
 

@@ -119,7 +119,8 @@ private:
 
     void register_pick() {
         const std::optional<Row> pick = pick_vehicle(m_station, this);
-        if (!pick || !ask(this, describe(*pick) + "등록 하시겠슴니까?", "차량등록"))
+        // A register left without a choice gives no truck, and a row without one is no trip.
+        if (!pick || (*pick)[CNO].trimmed().isEmpty() || !ask(this, describe(*pick) + "등록 하시겠슴니까?", "차량등록"))
             return;
         const Row trip = dated_row().copy(*pick, {CNO, NAME});
         if (!m_trips.find([&](const Row& row) { return row[CNO] == trip[CNO] && row[NAME] == trip[NAME]; }))
@@ -128,7 +129,7 @@ private:
         m_notice_timer->start();
     }
 
-    /// This is the only way out, so it works without the server too.
+    /// This is the only way out, so it works without the server too. The rows still without a truck go.
     void confirm_and_close() {
         m_station.user.attempt([this] { confirm_water_trips(m_station); });
         accept();

@@ -4,9 +4,21 @@
 #include "platform/forms/layout.h"
 #include "platform/forms/messages.h"
 
+#include <QRegularExpression>
+
 namespace remicon {
 
 using namespace wator;
+
+namespace {
+
+/// A truck is four digits: a trip keeps its truck until they are typed.
+QString refusal_of_truck(const Value& typed) {
+    static const QRegularExpression four_digits("^[0-9]{4}$");
+    return four_digits.match(std::get<QString>(typed)).hasMatch() ? QString() : "차번은 숫자 4자리로 입력해 주십시오.";
+}
+
+} // namespace
 
 WaterList::WaterList(Station& station, QWidget* opener)
     : Form(opener, "물차현황", "물차 현황"), m_lock(station), m_trips(station.chul_wator) {
@@ -18,14 +30,15 @@ WaterList::WaterList(Station& station, QWidget* opener)
         .fill(this);
     resize(660, 400);
 
-    m_trips.set_filter({});
+    m_trips.set_filter([](const Row& trip) { return !trip[CNO].trimmed().isEmpty(); });
     m_trips.set_order({CNO, wTime});
     m_trips.requery();
     m_trips.go_first();
     m_list->setToolTip("헤더를 클릭하면 그 순으로 정렬됩니다.");
     m_list->bind(m_trips, {GridColumn{"코드", CONO}, GridColumn{"시간", wTime}.wide(52).centred().editable(),
-                           GridColumn{"차번", CNO, "9999"}.wide(52).centred().editable(), GridColumn{"기사명", NAME},
-                           GridColumn{"거래처명", SAHO}.stretching(), GridColumn{"현장명", HYUN}.stretching()});
+                           GridColumn{"차번", CNO, "9999"}.wide(52).centred().editable().refusing(refusal_of_truck),
+                           GridColumn{"기사명", NAME}, GridColumn{"거래처명", SAHO}.stretching(),
+                           GridColumn{"현장명", HYUN}.stretching()});
     start_in(m_list);
 
     m_list->header_clicked.on(this, [this](int column) { m_trips.set_order({m_list->column(column).field}); });

@@ -6,7 +6,8 @@
 
 namespace remicon {
 
-/// `wator`: the working day's water-truck trips, whose time and truck can be corrected.
+/// `wator`: the working day's water-truck trips, whose time and truck can be corrected. A row without a truck is no
+/// trip and is not listed.
 class WaterList : public Form {
 public:
     WaterList(Station& station, QWidget* opener);
