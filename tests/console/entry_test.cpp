@@ -96,19 +96,12 @@ TEST_F(Console, ThePlansReadAgainShowInTheRowOnlyWhereTheyNoLongerMatchIt) {
     EXPECT_EQ(entry() << box("Text19") << box("Text22"), (L{"2", "1001", "6.00", "6.00", "새솔로", "25-024-15", "90"}))
         << "the plan as if it were chosen now; the truck stays";
 
-    // A change that the console has not read yet is found before the question.
+    // Queueing asks the server nothing: a change that the console has not read yet is found at the first batch.
     plant.shipping.execute("UPDATE yejung SET BCODE = '2001', BHAP = '25-021-12' WHERE CODE = 2");
-    type_into(form(), "Text22", "56\n");
-    dialogs.ok("예정 2번의 규격이 바뀌었습니다: 1001 25-024-15 → 2001 25-021-12.\n입력 줄을 지금의 예정으로 "
-               "고쳤으니, 확인한 뒤 다시 입력하세요.");
-    type_into(form(), "Text23", "\n");
-    EXPECT_EQ(entry() << box("Text19") << box("Text22"),
-              (L{"2", "2001", "6.00", "6.00", "새솔로", "25-021-12", "5678"}));
-    EXPECT_EQ(shown_rows(plans(), {PlanGrid::No, PlanGrid::Mix}).at(1), "2|25-021-12");
-    EXPECT_EQ(queued(), L{});
     panel->unread();
+    type_into(form(), "Text22", "56\n");
     confirm_order();
-    EXPECT_EQ(panel->frame().mid(11, 4), "2001");
+    EXPECT_EQ(panel->frame().mid(11, 4), "1001");
 
     type_into(form(), "txtWorkDate", "20260304\n");
     EXPECT_EQ(entry(), (L{"", "", "", "", ""})) << "a plan of another day";

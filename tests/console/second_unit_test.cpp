@@ -153,13 +153,7 @@ TEST_P(SecondUnit, TheRowRefusesWhatTheFrameCannotCarryAndTicketsWithTheLinkOff)
     click(find(form(), "cmd물차2"));
     EXPECT_EQ(shown_rows(find<Grid>(form(), "grid2")), L{"1234|김기사|1|1|1|1|0"});
 
-    // A plan deleted in the office is found before the question, or else by the issue.
-    plant.shipping.execute("DELETE FROM yejung WHERE CODE = 1");
-    type_into(form(), "Text17", "1\n");
-    type_into(form(), "Text30", "56\n");
-    dialogs.ok("예정 1번이 지워졌습니다.");
-    press(Qt::Key_Return);
-    EXPECT_EQ((L{box("Text17"), box("Text26")}), (L{"", ""}));
+    // A plan deleted in the office, also while the question is open, is found by the issue.
     type_into(form(), "Text17", "2\n");
     type_into(form(), "Text30", "56\n");
     dialogs

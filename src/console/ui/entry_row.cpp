@@ -1,6 +1,5 @@
 #include "console/ui/entry_row.h"
 
-#include "console/plan_change.h"
 #include "masterdata/ui/pickers.h"
 #include "plans/plan_rules.h"
 #include "platform/forms/layout.h"
@@ -12,6 +11,13 @@
 
 namespace remicon {
 namespace {
+
+/// Whether `now`, the plan as it is, is still what a row that took `taken` shows, but for the quantities, which follow
+/// only a choice in the grid.
+bool still_shown(const Row& taken, const std::optional<Row>& now) {
+    const auto same = [&](const Field& field) { return now->value(field) == taken.value(field); };
+    return now && std::ranges::all_of(Fields{yejung::BCODE, yejung::BHAP, yejung::SAHO, yejung::HYUN}, same);
+}
 
 /// A control's name in the row of unit 1 or of unit 2.
 QString named(const Unit& unit, const char* kind, int first, int second) {
@@ -165,20 +171,6 @@ void EntryRow::show_as_now(const std::optional<Row>& plan) {
         proposal->set_empty();
 }
 
-QString EntryRow::changed_plan() {
-    if (!m_plan || m_edited)
-        return {};
-    const Row taken = *m_plan;
-    std::optional<Row> now;
-    // The console may not have read the office's change yet. Without the server it cannot know, and the issue holds
-    // the order to its plan all the same.
-    if (failure_of([&] { now = plan_as_stored(m_station, taken); }) || still_shown(taken, now))
-        return {};
-    failure_of([&] { m_station.chul_yejung.requery(); }); // For the grid; the row follows it.
-    show_as_now(now);                                     // Were the grid not read.
-    return plan_change(taken, now);
-}
-
 void EntryRow::clear_order() {
     for (TextBox* each : {plan_number, mix_code, mix_name, print_quantity, production_quantity, load_time, site,
                           m_mortar_code, m_mortar_name, m_mortar_quantity})
@@ -293,8 +285,6 @@ Row EntryRow::order() const {
 
 void EntryRow::confirm() {
     if (const QString why = refusal(); !why.isEmpty())
-        return tell(this, why);
-    if (const QString why = changed_plan(); !why.isEmpty())
         return tell(this, why);
     if (!ask(this, QString::number(m_unit.number) + "번 판넬로 생산지시를 전송 합니다."))
         return;

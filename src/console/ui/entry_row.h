@@ -52,9 +52,6 @@ private:
     /// After a re-read of the plans.
     void follow_plan();
     void show_as_now(const std::optional<Row>& plan);
-    /// Why the order must not go: the office has changed its plan since the row took it, and the row now shows the
-    /// plan as it is. Empty when it may go, or when the server cannot say.
-    QString changed_plan();
     void clear_order();
     void take_typed_plan();
     std::optional<Row> pick_mix(const QString& text);
