@@ -94,6 +94,9 @@ void Database::connect(const Source& source, Opening opening) {
                                                   : "SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=5");
         // What the driver says is masked where a secret stands in it, by the Error; never by looking for the
         // password's letters, whose stars would spell it out.
+        if (login.narrow_driver)
+            throw failure("PostgreSQL의 ANSI 드라이버로는 한글을 주고받을 수 없습니다. 데이터 원본의 드라이버를 "
+                          "\"PostgreSQL Unicode\"로 바꾸십시오.");
         if (!link.open({}, login.password))
             throw failure(reason_of(link.lastError()));
         m_dialect = source.is_sqlite()                                    ? SQLite
@@ -101,12 +104,29 @@ void Database::connect(const Source& source, Opening opening) {
                                                                           : Other;
         if (m_dialect == SQLite)
             run("PRAGMA journal_mode = WAL", {}); // A report in the office must not hold up a ticket.
-        else if (m_dialect == PostgreSQL && !login.locks_time_out)
-            run("SET lock_timeout = '5s'", {}); // Nor may a lock that another program forgot.
+        else if (m_dialect == PostgreSQL)
+            check_postgresql(login.session_settings);
     } catch (const Error& error) {
         disconnect();
         throw error.code() == Error::NotConnected ? error : failure(error.message());
     }
+}
+
+void Database::check_postgresql(const QStringList& session_settings) {
+    // Settings that the login could not carry: a lock that another program forgot must not hold up a ticket, nor
+    // may a silent link hold the locks of a cut transaction on the server.
+    QString sql = "SELECT current_setting('server_encoding')";
+    for (const QString& setting : session_settings)
+        sql += QString(", set_config('%1', '%2', false)").arg(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    constexpr Text encoding{"encoding", 20};
+    const QString found = select({encoding}, sql).at(0)[encoding];
+    // What another program wrote in the computer's code page stays readable in EUC_KR as well.
+    if (found.compare("UTF8", Qt::CaseInsensitive) != 0 && found.compare("EUC_KR", Qt::CaseInsensitive) != 0)
+        throw Error(Error::BadValue,
+                    "데이터베이스의 인코딩이 " + found +
+                        "이어서 한글을 담을 수 없습니다. 인코딩을 UTF8로 하여 데이터베이스를 다시 만들고, 데이터 "
+                        "원본의 드라이버는 \"PostgreSQL Unicode\"로 하십시오.",
+                    sql);
 }
 
 void Database::disconnect() {
