@@ -5,6 +5,7 @@
 #include "support/small_disk.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -290,6 +291,65 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
         EXPECT_TRUE(dialogs.all_seen());
         console.reset();
     }
+}
+
+/// The console's link to its shipping server passes nothing, and closes nothing, from a moment on: in the middle of a
+/// ticket's issue, or while the console waits between loads. It finds that out within the link's limit, says so as
+/// for a stopped server, and stores no half ticket; the server lets the plan go.
+class SilentLink : public testing::TestWithParam<bool>, public ConsoleDesk {
+protected:
+    SilentLink() : ConsoleDesk(Backend::PostgreSQL), relay(Relay::test_server_port()) {
+        plant.set_ini("database", "shipping", Relay::impatient(relay.in_front_of(plant.source("shipping"))));
+    }
+
+    Relay relay;
+};
+INSTANTIATE_TEST_SUITE_P(While, SilentLink, testing::Values(false, true),
+                         [](const auto& idle) { return idle.param ? "Idle" : "Issuing"; });
+
+TEST_P(SilentLink, IsSaidWithinItsLimitAndLeavesNoHalfTicket) {
+    if (const QString why = Relay::why_silence_cannot_be_made(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const bool idle = GetParam();
+    start();
+    enter_order("34");
+    enter_order("56");
+    if (idle) {
+        relay.go_silent();
+        wait_until([since = std::chrono::steady_clock::now()] {
+            return std::chrono::steady_clock::now() - since > std::chrono::seconds(4);
+        });
+    } else {
+        station().nhnd.about_to_run.on(form(), [&](const QString& sql) {
+            if (sql.startsWith("INSERT INTO songjang"))
+                relay.go_silent();
+        });
+    }
+    dialogs.ok("예정 1번, 차량 1234, 6.00㎥")
+        .error("출하 서버와의 연결이 끊어졌습니다")
+        .ok("출하 서버와의 연결이 09:30에 끊어졌습니다",
+            [](QMessageBox& box) { EXPECT_THAT(box.text(), Says("송장이 저장되지 않습니다.")); });
+    QElapsedTimer waited;
+    waited.start();
+    panel->start_load();
+    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
+    EXPECT_LT(waited.elapsed(), idle ? 2000 : 8000) << "the link's limit is 3 s";
+    EXPECT_EQ(shown(form(), "notices"), "출하 서버 끊김(09:30): 송장 저장 안 됨. 서버를 살린 뒤 다시 켜세요.");
+    EXPECT_EQ(queued(), L{"5678"});
+    EXPECT_THAT(day_log(plant), Says(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")));
+    console.reset();
+
+    // The link is mended. The server has dropped the cut transaction and its lock on the plan, so the load is
+    // entered again as the notice says, and ticketed.
+    plant.set_ini("database", "shipping", plant.source("shipping"));
+    start();
+    EXPECT_FALSE(find<QLabel>(form(), "notices")->isVisible());
+    type_into(form(), "Text21", "0\n34\n");
+    dialogs.yes("1번 판넬로");
+    type_into(form(), "Text23", "\n");
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
 }
 
 // A ticket issued at once, for a load entered with no production, goes to no panel: held, it leaves the queue.

@@ -2,6 +2,9 @@
 #include "office_desk.h"
 #include "support/own_server.h"
 #include "support/panel.h"
+#include "support/relay.h"
+
+#include <QElapsedTimer>
 
 namespace remicon {
 namespace {
@@ -213,6 +216,37 @@ TEST_F(StoppedServer, IsSaidOnceAndTheRefreshKeepsTheLastFiguresWithoutAnError) 
     dialogs.error("출하 서버와의 연결이 끊어졌습니다. 서버를 살린 뒤 프로그램을 다시 시작하세요.");
     click(find(form(), "cmdRefresh"));
     EXPECT_TRUE(dialogs.all_seen()) << "what the clerk asks for is tried, and refused at once";
+}
+
+/// The office's link to the shipping server passes nothing, and closes nothing, while it waits between refreshes.
+class SilentLink : public testing::Test, public OfficeDesk {
+protected:
+    SilentLink() : OfficeDesk(Backend::PostgreSQL), relay(Relay::test_server_port()) {
+        plant.set_ini("database", "shipping", Relay::impatient(relay.in_front_of(plant.source("shipping"))),
+                      Role::Status);
+    }
+
+    Relay relay;
+};
+
+TEST_F(SilentLink, IsSaidAtTheNextRefreshAtOnce) {
+    if (const QString why = Relay::why_silence_cannot_be_made(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    start();
+    const QString figures = totals();
+    relay.go_silent();
+    wait_until([since = std::chrono::steady_clock::now()] {
+        return std::chrono::steady_clock::now() - since > std::chrono::seconds(4);
+    });
+    dialogs.error("출하 서버와의 연결이 끊어졌습니다").ok("출하 서버와의 연결이 09:30에 끊어졌습니다.");
+    QElapsedTimer waited;
+    waited.start();
+    for (int minutes = 2; minutes <= 4; minutes += 2)
+        guard(form(), [this] { tick(); });
+    EXPECT_LT(waited.elapsed(), 2000) << "the link's limit is 3 s, and it was silent for 4";
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(totals(), figures);
+    EXPECT_EQ(shown(form(), "notices"), "출하 서버 끊김(09:30): 화면은 끊기기 전 자료. 서버를 살린 뒤 다시 켜세요.");
 }
 
 TEST_F(Office, TheSettingsDecideTheMenuAndOutsideFormsAreWaitedFor) {

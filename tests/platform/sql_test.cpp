@@ -234,19 +234,19 @@ TEST_F(Odbc, ASourceKeepsItsOwnLibpqOptions) {
     const auto server_settings = [&] {
         QStringList values;
         for (const char* name : {"application_name", "lock_timeout", "tcp_keepalives_idle", "tcp_keepalives_interval",
-                                 "tcp_keepalives_count"})
+                                 "tcp_keepalives_count", "tcp_user_timeout"})
             values << link.scalar(setting, QString("SELECT current_setting('%1')").arg(name));
         return values.join(' ');
     };
     const struct {
         QString source, probes, server;
-    } cases[]{{"plain", "1 5 2 5 15000", "plant-console 5s 5 2 5"},
-              {"DSN=plain", "1 5 2 5 15000", "plant-console 5s 5 2 5"},
-              {"한글", "1 5 2 5 15000", "plant-console 5s 5 2 5"},
-              {"bare", "1 5 2 5 15000", " 5s 5 2 5"},
-              {relay.in_front_of(plant.source("shipping")), "1 5 2 5 15000", " 5s 5 2 5"},
-              {"options", "1 7 2 3 15000", " 5s 5 2 4"},
-              {Relay::impatient(relay.in_front_of(plant.source("shipping"))), "1 1 1 2 3000", " 5s 1 1 2"}};
+    } cases[]{{"plain", "1 5 2 5 15000", "plant-console 5s 5 2 5 15000"},
+              {"DSN=plain", "1 5 2 5 15000", "plant-console 5s 5 2 5 15000"},
+              {"한글", "1 5 2 5 15000", "plant-console 5s 5 2 5 15000"},
+              {"bare", "1 5 2 5 15000", " 5s 5 2 5 15000"},
+              {relay.in_front_of(plant.source("shipping")), "1 5 2 5 15000", " 5s 5 2 5 15000"},
+              {"options", "1 7 2 3 15000", " 5s 5 2 4 15000"},
+              {Relay::impatient(relay.in_front_of(plant.source("shipping"))), "1 1 1 2 3000", " 5s 1 1 2 3000"}};
     for (const auto& [source, probes, server] : cases) {
         SCOPED_TRACE(source.toStdString());
         ASSERT_EQ(refusal(source), "");

@@ -110,7 +110,7 @@ QString Relay::go_silent() {
 QString Relay::impatient(const QString& connection_string) {
     return connection_string + ";Pqopt={keepalives_idle=1 keepalives_interval=1 keepalives_count=2 "
                                "tcp_user_timeout=3000 options='-c tcp_keepalives_idle=1 -c tcp_keepalives_interval=1 "
-                               "-c tcp_keepalives_count=2'}";
+                               "-c tcp_keepalives_count=2 -c tcp_user_timeout=3000'}";
 }
 
 QString Relay::why_silence_cannot_be_made() {

@@ -116,8 +116,13 @@ void Database::check_postgresql(const QStringList& session_settings) {
     // Settings that the login could not carry: a lock that another program forgot must not hold up a ticket, nor
     // may a silent link hold the locks of a cut transaction on the server.
     QString sql = "SELECT current_setting('server_encoding')";
-    for (const QString& setting : session_settings)
-        sql += QString(", set_config('%1', '%2', false)").arg(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    for (const QString& setting : session_settings) {
+        const QString name = setting.section(u'=', 0, 0);
+        const QString set = QString("set_config('%1', '%2', false)").arg(name, setting.section(u'=', 1));
+        sql += name != "tcp_user_timeout"
+                   ? ", " + set
+                   : ", CASE WHEN current_setting('server_version_num')::int >= 120000 THEN " + set + " END";
+    }
     constexpr Text encoding{"encoding", 20};
     const QString found = select({encoding}, sql).at(0)[encoding];
     // What another program wrote in the computer's code page stays readable in EUC_KR as well.

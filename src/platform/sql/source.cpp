@@ -103,6 +103,9 @@ QString with_postgresql_options(QString text, const QString& name, QStringList& 
         session_settings = server;
     else if (!server.isEmpty())
         libpq << "options='-c " + server.join(" -c ") + u'\'';
+    // A server before version 12 knows no such setting, and would refuse the login that named it.
+    if (!own.contains("tcp_user_timeout", Qt::CaseInsensitive))
+        session_settings << QString("tcp_user_timeout=%1").arg(silence.user_timeout_ms);
     return without_attribute(text, "Pqopt|D5") + "Pqopt=" + braced(libpq.join(u' ')) + u';';
 }
 

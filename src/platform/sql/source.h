@@ -25,7 +25,7 @@ public:
     struct OdbcLogin {
         QString database_name, password;
         /// The server's settings, as "name=value", that the login could not carry, since the data source has
-        /// server options of its own, and that are set by a statement after it.
+        /// server options of its own or the server may not know them, and that are set by a statement after it.
         QStringList session_settings;
         /// PostgreSQL's ANSI driver, which passes Korean through the computer's code page, or not at all.
         bool narrow_driver = false;
