@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -294,12 +295,14 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
 }
 
 /// The console's link to its shipping server passes nothing, and closes nothing, from a moment on: in the middle of a
-/// ticket's issue, or while the console waits between loads. It finds that out within the link's limit, says so as
-/// for a stopped server, and stores no half ticket; the server lets the plan go.
+/// ticket's issue, with the stations' own limit of about 15 s, or while the console waits between loads, with a limit
+/// of 3 s that the data source sets. It finds that out within the limit, says so as for a stopped server, and stores
+/// no half ticket; the server lets the plan go.
 class SilentLink : public testing::TestWithParam<bool>, public ConsoleDesk {
 protected:
     SilentLink() : ConsoleDesk(Backend::PostgreSQL), relay(Relay::test_server_port()) {
-        plant.set_ini("database", "shipping", Relay::impatient(relay.in_front_of(plant.source("shipping"))));
+        const QString source = relay.in_front_of(plant.source("shipping"));
+        plant.set_ini("database", "shipping", GetParam() ? Relay::impatient(source) : source);
     }
 
     Relay relay;
@@ -332,11 +335,20 @@ TEST_P(SilentLink, IsSaidWithinItsLimitAndLeavesNoHalfTicket) {
     QElapsedTimer waited;
     waited.start();
     panel->start_load();
-    EXPECT_TRUE(wait_until([&] { return dialogs.all_seen(); }));
-    EXPECT_LT(waited.elapsed(), idle ? 2000 : 8000) << "the link's limit is 3 s";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.all_seen(); }, 25'000));
+    if (idle) {
+        EXPECT_LT(waited.elapsed(), 2000) << "silent for 4 s with a limit of 3 s, the link is known lost already";
+    } else {
+        EXPECT_GT(waited.elapsed(), 12'000);
+        EXPECT_LT(waited.elapsed(), 20'000) << "the stations' limit is about 15 s";
+    }
     EXPECT_EQ(shown(form(), "notices"), "출하 서버 끊김(09:30): 송장 저장 안 됨. 서버를 살린 뒤 다시 켜세요.");
     EXPECT_EQ(queued(), L{"5678"});
     EXPECT_THAT(day_log(plant), Says(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")));
+    const QString relayed = "SELECT COUNT(*) FROM pg_stat_activity WHERE host(client_addr) = ?";
+    EXPECT_TRUE(wait_until([&] {
+        return plant.shipping.scalar(Number{"n", 3}, relayed, {relay.address()}) == 0;
+    })) << "the server has found its end of the link silent too";
     console.reset();
 
     // The link is mended. The server has dropped the cut transaction and its lock on the plan, so the load is

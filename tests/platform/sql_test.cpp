@@ -305,6 +305,29 @@ TEST_F(Odbc, ASilentLinkIsLostWithinItsLimitAndALongQueryIsNot) {
     }
 }
 
+// PostgreSQL's ANSI driver hands Korean through the computer's code page, and a SQL_ASCII database stores whatever
+// bytes it is given: each is refused before anything is read or written, with what to use instead.
+TEST_F(Odbc, ADataSourceOrDatabaseThatCannotCarryKoreanIsRefusedAtOnce) {
+    const QString ascii = "plant_ascii_" + QString::number(QCoreApplication::applicationPid());
+    plant.shipping.execute("DROP DATABASE IF EXISTS " + ascii);
+    plant.shipping.execute("CREATE DATABASE " + ascii + " ENCODING 'SQL_ASCII' TEMPLATE template0 LOCALE 'C'");
+    const QString ansi = QString(plant.source("shipping")).replace("PostgreSQL Unicode", "PostgreSQL ANSI");
+    const QString ini = plant.folder().path("odbc.ini");
+    write_file(ini, ("[ansi]\n" + QString(ansi).replace(';', '\n').replace("Server=", "Servername=") + "\n").toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    const QString use_unicode = "\"PostgreSQL Unicode\"";
+    for (const QString& source : {ansi, QString("ansi"), QString("DSN=ansi"),
+                                  QString(plant.source("shipping")).replace("Database=plant", "Database=" + ascii)}) {
+        SCOPED_TRACE(source.toStdString());
+        const QString refused = refusal(source);
+        EXPECT_THAT(refused, Says("서버에 연결할 수 없습니다"));
+        EXPECT_THAT(refused, Says(use_unicode));
+        EXPECT_THAT(refused, Says(source.contains(ascii) ? "SQL_ASCII" : "ANSI"));
+        EXPECT_FALSE(link.is_connected());
+    }
+    plant.shipping.execute("DROP DATABASE " + ascii);
+}
+
 // Each statement is one round trip, whatever the data source says of savepoints and prepared statements.
 TEST_F(Odbc, AStatementIsOneRoundTripAndReadingsGoTogether) {
     Relay relay(Relay::test_server_port());
