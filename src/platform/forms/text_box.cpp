@@ -3,6 +3,7 @@
 #include "platform/base/guard.h"
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/typing.h"
 #include "platform/forms/whole_text.h"
 #include "platform/text/codepage.h"
 
@@ -12,17 +13,6 @@
 #include <QValidator>
 
 namespace remicon {
-namespace {
-
-/// A mask with literals is typed over in place, which QLineEdit does well.
-QString qt_mask(const Mask& mask) {
-    QString result;
-    for (const QChar each : mask.pattern())
-        result += each == u'9' ? QString("0") : Mask::is_place(each) ? QString("x") : u'\\' + QString(each);
-    return result;
-}
-
-} // namespace
 
 class TextBox::Validator : public QValidator {
 public:
@@ -145,8 +135,7 @@ Value TextBox::value() const {
     if (!is_edited())
         return m_set_value;
     // A mask's literals alone are no text.
-    if (m_field.type() == Type::Text && !inputMask().isEmpty() &&
-        displayText() == QString(m_mask.pattern()).replace(u'9', u' ').replace("X", " ", Qt::CaseInsensitive))
+    if (m_field.type() == Type::Text && !inputMask().isEmpty() && shows_only_literals(m_mask, displayText()))
         return QString();
     return m_field.parse(content()).value_or(m_field.blank());
 }
@@ -189,23 +178,7 @@ QDate TextBox::date() const {
 bool TextBox::takes(QString& typed) const {
     if (typed == m_set_text || isReadOnly())
         return true;
-    if (m_field.type() == Type::Number) {
-        if (typed.size() > 1 && typed.startsWith(u',')) // The digit before a separator has been deleted.
-            typed.remove(0, 1);
-        return m_mask.takes_number(typed);
-    }
-    if (m_field.type() != Type::Memo && printable(typed) != typed)
-        return false;
-    if (m_field.type() != Type::Text)
-        return encodable(typed);
-    if (!inputMask().isEmpty()) // Qt counts characters, not bytes.
-        return byte_width(trim_right(typed)) <= std::max(m_field.width(), byte_width(m_mask.pattern()));
-    if (byte_width(typed) > m_field.width()) {
-        if (cursorPosition() < typed.size())
-            return false; // Typing in the middle must not push the end out.
-        typed = left_bytes(typed, m_field.width());
-    }
-    return m_mask.has_literals() || m_mask.takes_text(typed);
+    return takes_typed(m_field, m_mask, typed, !inputMask().isEmpty(), cursorPosition() < typed.size());
 }
 
 bool TextBox::commit() {
