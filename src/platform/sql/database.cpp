@@ -73,11 +73,11 @@ void Database::check_postgresql(const QStringList& session_settings) {
     }
     constexpr Text encoding{"encoding", 20};
     const QString found = select({encoding}, sql).at(0)[encoding];
-    // What another program wrote in the computer's code page stays readable in EUC_KR as well.
+    // EUC_KR carries Korean too: a sales database that another program made may be one.
     if (found.compare("UTF8", Qt::CaseInsensitive) != 0 && found.compare("EUC_KR", Qt::CaseInsensitive) != 0)
         throw Error(Error::BadValue,
-                    "데이터베이스의 인코딩이 " + found +
-                        "이어서 한글을 담을 수 없습니다. 인코딩을 UTF8로 하여 데이터베이스를 다시 만들고, 데이터 "
+                    "데이터베이스의 인코딩(" + found +
+                        ")으로는 한글을 담을 수 없습니다. 인코딩을 UTF8로 하여 데이터베이스를 다시 만들고, 데이터 "
                         "원본의 드라이버는 \"PostgreSQL Unicode\"로 하십시오.",
                     sql);
 }
