@@ -32,15 +32,33 @@ public:
              station.nhnd.select({cno, name, trips}, statement(station, count, truck, parameters), parameters))
             add(count, found);
     }
-    /// All the counts in one statement, which is one round trip to the server.
-    void add_all(Station& station, const QString& truck = {}) {
-        QStringList statements;
-        Parameters parameters;
-        for (const Count& count : counts)
-            statements << statement(station, count, truck, parameters, QString::number(&count - counts));
-        for (const Row& found :
-             station.nhnd.select({cno, name, trips, which}, statements.join(" UNION ALL "), parameters))
-            add(counts[found[which]], found);
+    /// All the counts in one statement, which is one round trip to the server; where that fails, one at a time, so
+    /// that a count that cannot be taken leaves the others. At the start each is tried as long as the server is busy,
+    /// and one that cannot be taken is said; a ticket's update tries each once and says nothing, as the start has.
+    /// There a lost connection is thrown.
+    void add_each(Station& station, const QString& truck = {}) {
+        const bool at_the_start = truck.isEmpty();
+        const auto lost = [&](const std::optional<Error>& failure) {
+            if (failure && !at_the_start && station.nhnd.is_lost())
+                throw *failure;
+            return failure.has_value();
+        };
+        if (!lost(failure_of([&] { add_all(station, truck); }))) {
+            for (const Count& count : counts)
+                if (at_the_start)
+                    station.user.set_caption(count.next_caption);
+            return;
+        }
+        *this = {};
+        for (const Count& count : counts) {
+            if (!at_the_start) {
+                lost(failure_of([&] { add(station, count, truck); }));
+                continue;
+            }
+            if (!keep_trying(station, [&] { add(station, count); }))
+                station.user.tell("SQL ERROR ", "확인");
+            station.user.set_caption(count.next_caption);
+        }
     }
 
     /// Those with a ticket on the day.
@@ -52,6 +70,15 @@ public:
     }
 
 private:
+    void add_all(Station& station, const QString& truck) {
+        QStringList statements;
+        Parameters parameters;
+        for (const Count& count : counts)
+            statements << statement(station, count, truck, parameters, QString::number(&count - counts));
+        for (const Row& found :
+             station.nhnd.select({cno, name, trips, which}, statements.join(" UNION ALL "), parameters))
+            add(counts[found[which]], found);
+    }
     /// With `which`, the count's place among `counts` follows as a column of its own.
     static QString statement(const Station& station, const Count& count, const QString& truck, Parameters& parameters,
                              const QString& which = {}) {
@@ -122,18 +149,7 @@ void 차량운행현황(Station& station) {
     if (!open_trips(station))
         return station.user.set_caption("레미콘 출하관리.");
     Tally tally;
-    if (failure_of([&] { tally.add_all(station); })) {
-        // One by one, each as long as the server is busy, so that a count that cannot be taken leaves the others.
-        tally = {};
-        for (const Count& count : counts) {
-            if (!keep_trying(station, [&] { tally.add(station, count); }))
-                station.user.tell("SQL ERROR ", "확인");
-            station.user.set_caption(count.next_caption);
-        }
-    } else {
-        for (const Count& count : counts)
-            station.user.set_caption(count.next_caption);
-    }
+    tally.add_each(station);
     const Rows rows = tally.rows();
     if (!rows.empty()) {
         station.user.set_caption("차량 자료(물차) 정리중입니다.");
@@ -155,7 +171,7 @@ void carupdw(Station& station, const QString& truck, int step) {
     if (!station.im_car.find(equals(car::CNO, truck)))
         return station.zarvo->show_message("등록된 차량이 아님니다");
     Tally tally;
-    tally.add_all(station, truck);
+    tally.add_each(station, truck);
     station.c_차량일운행.append_all(tally.rows());
     show_those_that_ran(station);
 }

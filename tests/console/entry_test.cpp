@@ -526,6 +526,21 @@ TEST_F(Console, TheTotalsAndTheVehiclePanelEachCountTheirOwnTickets) {
     EXPECT_EQ(shown_rows(trips).at(2), "5678|박기사|2|2|0|0|0");
 }
 
+// A truck's first ticket of the day counts its trips as the start does: together, or else one count at a time.
+TEST_F(Console, ATripCountThatCannotBeTakenStopsNoTicket) {
+    plant.shipping.execute("INSERT INTO songjang (DATE, CONO, CNO, NAME, LUBE, BNO, CHEK) VALUES "
+                           "('2026-03-02', 1, '1234', '김기사', 6, '1', 0)");
+    plant.shipping.execute("ALTER TABLE wator RENAME COLUMN wDate TO wDay");
+    dialogs.yes("no such column: wDate").ok("SQL ERROR ").ok("SQL ERROR ");
+    start();
+    EXPECT_TRUE(dialogs.all_seen());
+    enter_order("34");
+    panel->start_load();
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(tickets(), (L{"1|0|1234|6.00", "1|1|1234|6.00"})) << "the earlier day's and the new one";
+    EXPECT_EQ(shown_rows(find<Grid>(find(form(), "car_review1"), "grid2")), L{"1234|김기사|1|2|0|0|0"});
+}
+
 TEST(ConsolePicture, OfTheSamplePlant) {
     Dialogs dialogs;
     Plant plant(Backend::SQLite, Plant::Sample);

@@ -5,9 +5,11 @@
 #include "support/small_disk.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 
@@ -313,6 +315,76 @@ TEST_F(CutCommit, KeepsTheOrderUntilTheServerSaysWhetherItsTicketWasStored) {
         EXPECT_TRUE(dialogs.all_seen());
         console.reset();
     }
+}
+
+/// The console's link to its shipping server passes nothing, and closes nothing, from a moment on: in the middle of a
+/// ticket's issue, with the stations' own limit of about 15 s, or while the console waits between loads, with a limit
+/// of 3 s that the data source sets. It finds that out within the limit, says so as for a stopped server, and stores
+/// no half ticket; the server lets the plan go.
+class SilentLink : public testing::TestWithParam<bool>, public ConsoleDesk {
+protected:
+    SilentLink() : ConsoleDesk(Backend::PostgreSQL), relay(Relay::test_server_port()) {
+        const QString source = relay.in_front_of(plant.source("shipping"));
+        plant.set_ini("database", "shipping", GetParam() ? Relay::impatient(source) : source);
+    }
+
+    Relay relay;
+};
+INSTANTIATE_TEST_SUITE_P(While, SilentLink, testing::Values(false, true),
+                         [](const auto& idle) { return idle.param ? "Idle" : "Issuing"; });
+
+TEST_P(SilentLink, IsSaidWithinItsLimitAndLeavesNoHalfTicket) {
+    if (const QString why = Relay::why_silence_cannot_be_made(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const bool idle = GetParam();
+    start();
+    enter_order("34");
+    enter_order("56");
+    if (idle) {
+        relay.go_silent();
+        wait_until([since = std::chrono::steady_clock::now()] {
+            return std::chrono::steady_clock::now() - since > std::chrono::seconds(4);
+        });
+    } else {
+        station().nhnd.about_to_run.on(form(), [&](const QString& sql) {
+            if (sql.startsWith("INSERT INTO songjang"))
+                relay.go_silent();
+        });
+    }
+    dialogs.ok("예정 1번, 차량 1234, 6.00㎥")
+        .error("출하 서버와의 연결이 끊어졌습니다")
+        .ok("출하 서버와의 연결이 09:30에 끊어졌습니다",
+            [](QMessageBox& box) { EXPECT_THAT(box.text(), Says("송장이 저장되지 않습니다.")); });
+    QElapsedTimer waited;
+    waited.start();
+    panel->start_load();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.all_seen(); }, 25'000));
+    if (idle) {
+        EXPECT_LT(waited.elapsed(), 2000) << "silent for 4 s with a limit of 3 s, the link is known lost already";
+    } else {
+        EXPECT_GT(waited.elapsed(), 12'000);
+        EXPECT_LT(waited.elapsed(), 20'000) << "the stations' limit is about 15 s";
+    }
+    EXPECT_EQ(shown(form(), "notices"), "출하 서버 끊김(09:30): 송장 저장 안 됨. 서버를 살린 뒤 다시 켜세요.");
+    EXPECT_EQ(queued(), L{"5678"});
+    EXPECT_THAT(day_log(plant), Says(to_codepage(u"송장 없음: 예정 1번, 차량 1234, 6.00㎥")));
+    const QString relayed = "SELECT COUNT(*) FROM pg_stat_activity WHERE host(client_addr) = ?";
+    EXPECT_TRUE(wait_until([&] {
+        return plant.shipping.scalar(Number{"n", 3}, relayed, {relay.address()}) == 0;
+    })) << "the server has found its end of the link silent too";
+    console.reset();
+
+    // The link is mended. The server has dropped the cut transaction and its lock on the plan, so the load is
+    // entered again as the notice says, and ticketed.
+    plant.set_ini("database", "shipping", plant.source("shipping"));
+    start();
+    EXPECT_FALSE(find<QLabel>(form(), "notices")->isVisible());
+    type_into(form(), "Text21", "0\n34\n");
+    dialogs.yes("1번 판넬로");
+    type_into(form(), "Text23", "\n");
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(tickets(), L{"1|1|1234|6.00"});
+    EXPECT_EQ(plan_totals(1), "1|6.00|24.00");
 }
 
 // A ticket issued at once, for a load entered with no production, goes to no panel: held, it leaves the queue.

@@ -211,6 +211,13 @@ TEST_F(Startup, EndsWithoutTheShippingServerButNotWithoutTheSalesServer) {
     dialogs.ok(message, [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "D/B Server Connect Error"); });
     EXPECT_FALSE(Running<>(plant).started);
     EXPECT_FALSE(folder.exists("missing.db"));
+
+    // A data source on PostgreSQL's ANSI driver is refused before it is reached, and the day log says what to use.
+    plant.set_ini("database", "shipping", "Driver=PostgreSQL ANSI;Server=127.0.0.1;Port=1;Database=plant");
+    dialogs.ok(message);
+    EXPECT_FALSE(Running<>(plant).started);
+    EXPECT_THAT(from_codepage(read_file(folder.path("SEDBF\\SE260305.TXT"))),
+                Says("데이터 원본의 드라이버를 \"PostgreSQL Unicode\"로 바꾸십시오."));
 }
 
 TEST_F(Startup, TheErrorDialogNamesTheFailureAndNoEndsTheProgram) {

@@ -2,6 +2,9 @@
 #include "office_desk.h"
 #include "support/own_server.h"
 #include "support/panel.h"
+#include "support/relay.h"
+
+#include <QElapsedTimer>
 
 namespace remicon {
 namespace {
@@ -213,6 +216,46 @@ TEST_F(StoppedServer, IsSaidOnceAndTheRefreshKeepsTheLastFiguresWithoutAnError) 
     dialogs.error("출하 서버와의 연결이 끊어졌습니다. 서버를 살린 뒤 프로그램을 다시 시작하세요.");
     click(find(form(), "cmdRefresh"));
     EXPECT_TRUE(dialogs.all_seen()) << "what the clerk asks for is tried, and refused at once";
+}
+
+/// The office's link to the shipping server passes nothing, and closes nothing, from a moment on: while it waits
+/// between refreshes, or in the middle of one. With a limit of 3 s that the data source sets, the refresh is told of
+/// it at once or within the limit, and the figures stay as they were read.
+class SilentLink : public testing::TestWithParam<bool>, public OfficeDesk {
+protected:
+    SilentLink() : OfficeDesk(Backend::PostgreSQL), relay(Relay::test_server_port()) {
+        plant.set_ini("database", "shipping", Relay::impatient(relay.in_front_of(plant.source("shipping"))),
+                      Role::Status);
+    }
+
+    Relay relay;
+};
+INSTANTIATE_TEST_SUITE_P(While, SilentLink, testing::Values(true, false),
+                         [](const auto& idle) { return idle.param ? "Idle" : "Refreshing"; });
+
+TEST_P(SilentLink, IsSaidWithinItsLimitAndKeepsTheFigures) {
+    if (const QString why = Relay::why_silence_cannot_be_made(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const bool idle = GetParam();
+    start();
+    const QString figures = totals();
+    if (idle) {
+        relay.go_silent();
+        wait_until([since = std::chrono::steady_clock::now()] {
+            return std::chrono::steady_clock::now() - since > std::chrono::seconds(4);
+        });
+    } else {
+        station().nhnd.about_to_run.on(form(), [&](const QString&) { relay.go_silent(); });
+    }
+    dialogs.error("출하 서버와의 연결이 끊어졌습니다").ok("출하 서버와의 연결이 09:30에 끊어졌습니다.");
+    QElapsedTimer waited;
+    waited.start();
+    for (int minutes = 2; minutes <= 4; minutes += 2)
+        guard(form(), [this] { tick(); });
+    EXPECT_LT(waited.elapsed(), idle ? 2000 : 6000) << "the link's limit is 3 s";
+    EXPECT_TRUE(dialogs.all_seen());
+    EXPECT_EQ(totals(), figures);
+    EXPECT_EQ(shown(form(), "notices"), "출하 서버 끊김(09:30): 화면은 끊기기 전 자료. 서버를 살린 뒤 다시 켜세요.");
 }
 
 TEST_F(Office, TheSettingsDecideTheMenuAndOutsideFormsAreWaitedFor) {

@@ -3,10 +3,45 @@
 #include "support/plant.h"
 #include "support/relay.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace remicon {
 namespace {
 
 using namespace yejung;
+
+/// What the kernel has been told of this process's TCP links to the relay, as "keepalive idle interval count user
+/// timeout", one line for each link.
+QStringList probes_towards(const Relay& relay) {
+    QStringList found;
+    for (const QString& entry : QDir("/proc/self/fd").entryList(QDir::Files | QDir::System)) {
+        const int socket = entry.toInt();
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0 || peer.sin_family != AF_INET ||
+            ntohs(peer.sin_port) != relay.port() || QString(inet_ntoa(peer.sin_addr)) != relay.address())
+            continue;
+        QStringList values;
+        for (const auto& [level, option] : {std::pair{SOL_SOCKET, SO_KEEPALIVE},
+                                            {IPPROTO_TCP, TCP_KEEPIDLE},
+                                            {IPPROTO_TCP, TCP_KEEPINTVL},
+                                            {IPPROTO_TCP, TCP_KEEPCNT},
+                                            {IPPROTO_TCP, TCP_USER_TIMEOUT}}) {
+            int value = -1;
+            socklen_t size = sizeof value;
+            ::getsockopt(socket, level, option, &value, &size);
+            values << QString::number(value);
+        }
+        found << values.join(' ');
+    }
+    return found;
+}
 
 class Server : public OnBothDatabases {
 protected:
@@ -182,20 +217,115 @@ TEST_F(Odbc, AKoreanSourceKeepsAnAttributeThatHoldsSeparators) {
     EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "a}b");
 }
 
-// A data source's own libpq options, for SSL say, stand however its name is spelt; the lock timeout is the stations'.
+// A data source's own libpq options, for SSL say, stand however its name is spelt, and so does a limit that it sets
+// itself; the lock timeout and the probes of a silent link, at both ends, are the stations'.
 TEST_F(Odbc, ASourceKeepsItsOwnLibpqOptions) {
-    const QString attributes = plant.source("shipping").replace(';', '\n').replace("Server=", "Servername=");
+    Relay relay(Relay::test_server_port());
+    const QString attributes =
+        relay.in_front_of(plant.source("shipping")).replace(';', '\n').replace("Server=", "Servername=");
     const QString ini = plant.folder().path("odbc.ini");
     const QString own = "Pqopt = application_name=plant-console\n";
-    write_file(ini, ("[plain]\n" + attributes + "\n" + own + "[한글]\n" + attributes + "\n" + own).toUtf8());
+    const QString server_options = "Pqopt = keepalives_count=3 options='-c tcp_keepalives_count=4'\nKeepaliveTime=7\n";
+    write_file(ini, ("[plain]\n" + attributes + "\n" + own + "[한글]\n" + attributes + "\n" + own + "[bare]\n" +
+                     attributes + "\n[options]\n" + attributes + "\n" + server_options)
+                        .toUtf8());
     qputenv("ODBCINI", ini.toUtf8());
     constexpr Text setting{"setting", 20};
-    for (const QString source : {"plain", "DSN=plain", "한글"}) {
-        ASSERT_EQ(refusal(source), "") << source.toStdString();
-        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('application_name')"), "plant-console")
-            << source.toStdString();
-        EXPECT_EQ(link.scalar(setting, "SELECT current_setting('lock_timeout')"), "5s") << source.toStdString();
+    const auto server_settings = [&] {
+        QStringList values;
+        for (const char* name : {"application_name", "lock_timeout", "tcp_keepalives_idle", "tcp_keepalives_interval",
+                                 "tcp_keepalives_count", "tcp_user_timeout"})
+            values << link.scalar(setting, QString("SELECT current_setting('%1')").arg(name));
+        return values.join(' ');
+    };
+    const struct {
+        QString source, probes, server;
+    } cases[]{{"plain", "1 5 2 5 15000", "plant-console 5s 5 2 5 15000"},
+              {"DSN=plain", "1 5 2 5 15000", "plant-console 5s 5 2 5 15000"},
+              {"한글", "1 5 2 5 15000", "plant-console 5s 5 2 5 15000"},
+              {"bare", "1 5 2 5 15000", " 5s 5 2 5 15000"},
+              {relay.in_front_of(plant.source("shipping")), "1 5 2 5 15000", " 5s 5 2 5 15000"},
+              {"options", "1 7 2 3 15000", " 5s 5 2 4 15000"},
+              {Relay::impatient(relay.in_front_of(plant.source("shipping"))), "1 1 1 2 3000", " 5s 1 1 2 3000"}};
+    for (const auto& [source, probes, server] : cases) {
+        SCOPED_TRACE(source.toStdString());
+        ASSERT_EQ(refusal(source), "");
+        EXPECT_EQ(probes_towards(relay), QStringList{probes});
+        EXPECT_EQ(server_settings(), server);
+        link.disconnect();
     }
+}
+
+// A link that passes nothing, with nothing closed, is lost within the limit, idle or in the middle of a transaction,
+// and the server drops the transaction's locks; a long query on a live link is never cut.
+TEST_F(Odbc, ASilentLinkIsLostWithinItsLimitAndALongQueryIsNot) {
+    if (const QString why = Relay::why_silence_cannot_be_made(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const Row plan = Row(table().structure).set(DATE, plant.clock.today()).set(CODE, 1);
+    plant.shipping.insert(table(), plan);
+    for (const bool idle : {true, false}) {
+        SCOPED_TRACE(idle ? "idle" : "in a transaction");
+        Relay relay(Relay::test_server_port());
+        ASSERT_EQ(refusal(Relay::impatient(relay.in_front_of(plant.source("shipping")))), "");
+        if (idle) { // Longer than the limit, and answered by nothing but the server's kernel meanwhile.
+            EXPECT_EQ(link.scalar(Text{"slept", 10}, "SELECT pg_sleep(4.5)::text || 'awake'"), "awake");
+        }
+        const int process = link.scalar(Number{"pid", 9}, "SELECT pg_backend_pid()");
+
+        QElapsedTimer waited;
+        const std::optional<Error> failure = failure_of([&] {
+            transact(link, [&](Transaction& tx) {
+                const Row locked = tx.lock(table(), "CODE = ?", {1}).at(0);
+                if (idle) {
+                    relay.go_silent();
+                    QThread::sleep(4); // The probes go unanswered meanwhile.
+                    waited.start();
+                } else {
+                    waited.start();
+                    relay.go_silent();
+                }
+                tx->update(table(), locked, Row(locked).set(NUGE, 9));
+            });
+        });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->code(), Error::NotConnected) << failure->what();
+        EXPECT_LT(waited.elapsed(), idle ? 1000 : 6000);
+        EXPECT_TRUE(link.is_lost());
+        link.disconnect();
+
+        // The server finds its end silent too, and lets the plan go.
+        const auto present = [&] {
+            return plant.shipping.scalar(Number{"n", 3}, "SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?",
+                                         {process});
+        };
+        for (int tenths = 0; present() > 0 && tenths < 100; ++tenths)
+            QThread::msleep(100);
+        EXPECT_EQ(present(), 0);
+        EXPECT_EQ(lines_of(plant.shipping.fetch(table()), {NUGE}), QStringList{"0"});
+    }
+}
+
+// PostgreSQL's ANSI driver hands Korean through the computer's code page, and a SQL_ASCII database stores whatever
+// bytes it is given: each is refused before anything is read or written, with what to use instead.
+TEST_F(Odbc, ADataSourceOrDatabaseThatCannotCarryKoreanIsRefusedAtOnce) {
+    const QString ascii = "plant_ascii_" + QString::number(QCoreApplication::applicationPid());
+    plant.shipping.execute("DROP DATABASE IF EXISTS " + ascii);
+    plant.shipping.execute("CREATE DATABASE " + ascii + " ENCODING 'SQL_ASCII' TEMPLATE template0 LOCALE 'C'");
+    const QString ansi = QString(plant.source("shipping")).replace("PostgreSQL Unicode", "PostgreSQL ANSI");
+    const QString ini = plant.folder().path("odbc.ini");
+    write_file(ini, ("[ansi]\n" + QString(ansi).replace(';', '\n').replace("Server=", "Servername=") + "\n").toUtf8());
+    qputenv("ODBCINI", ini.toUtf8());
+    const QString use_unicode = "\"PostgreSQL Unicode\"";
+    for (const QString& source : {ansi, QString("ansi"), QString("DSN=ansi"),
+                                  QString(plant.source("shipping")).replace("Database=plant", "Database=" + ascii)}) {
+        SCOPED_TRACE(source.toStdString());
+        const QString refused = refusal(source);
+        EXPECT_THAT(refused, Says("서버에 연결할 수 없습니다"));
+        EXPECT_THAT(refused, Says(use_unicode));
+        EXPECT_THAT(refused, Says(source.contains(ascii) ? "SQL_ASCII" : "ANSI"));
+        EXPECT_FALSE(link.is_connected());
+    }
+    plant.shipping.execute("DROP DATABASE " + ascii);
 }
 
 // Each statement is one round trip, whatever the data source says of savepoints and prepared statements.

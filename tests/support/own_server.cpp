@@ -28,6 +28,11 @@ OwnServer::OwnServer() : m_bin(server_programs()), m_saved_server(qEnvironmentVa
         run("chown", {"postgres", m_home.path()});
     run(m_bin + "/initdb",
         {"-D", "data", "-U", "factory", "-E", "UTF8", "--locale=C.UTF-8", "--auth=trust", "--no-sync"});
+    // The relays reach the server from addresses of their own, all of them this computer's.
+    QFile rules(m_home.filePath("data/pg_hba.conf"));
+    if (!rules.open(QIODevice::Append) || rules.write("host all all 127.0.0.0/8 trust\n") < 0)
+        throw std::runtime_error("The test's own PostgreSQL server cannot be told whom to let in.");
+    rules.close();
     int port = 0;
     for (int attempt = 0; attempt < 20 && !m_running; ++attempt) {
         port = 30000 + int(QRandomGenerator::global()->bounded(10000));

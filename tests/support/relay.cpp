@@ -1,6 +1,8 @@
 #include "support/relay.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <deque>
@@ -16,12 +18,38 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-sockaddr_in loopback(int port) {
+sockaddr_in loopback(int port, in_addr_t host = INADDR_LOOPBACK) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_addr.s_addr = htonl(host);
     return address;
+}
+
+/// All of 127/8 is this computer's. Each relay of each test process takes an address of its own, so that making one
+/// silent leaves every other link alone.
+in_addr_t own_address() {
+    static std::atomic<int> made = 0;
+    const quint32 process = quint32(QCoreApplication::applicationPid()) & 0x3fff;
+    return (127u << 24) | (process << 10) | (quint32(made++ % 1000) + 2);
+}
+
+QString dotted(in_addr_t host) {
+    return QString("%1.%2.%3.%4").arg(host >> 24).arg((host >> 16) & 255).arg((host >> 8) & 255).arg(host & 255);
+}
+
+/// Runs `ip route` with the arguments; returns what it said when it failed.
+QString route(const QStringList& arguments) {
+    QProcess ip;
+    ip.start("ip", QStringList{"route"} + arguments);
+    if (!ip.waitForFinished(5000) || ip.exitStatus() != QProcess::NormalExit || ip.exitCode() != 0)
+        return "ip route " + arguments.join(' ') + ": " + QString::fromLocal8Bit(ip.readAllStandardError()).trimmed() +
+               ip.errorString();
+    return {};
+}
+
+QStringList black_hole(const QString& address) {
+    return {"blackhole", address + "/32", "table", "local"};
 }
 
 bool readable(int socket, int milliseconds) {
@@ -43,8 +71,10 @@ bool write_all(int socket, const char* bytes, ssize_t count) {
 } // namespace
 
 Relay::Relay(int server_port) : m_server_port(server_port) {
+    const in_addr_t host = own_address();
+    m_address = dotted(host);
     m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
+    sockaddr_in address = loopback(0, host);
     ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::listen(m_listener, 8);
     socklen_t length = sizeof address;
@@ -59,10 +89,39 @@ Relay::~Relay() {
     for (std::thread& each : m_threads)
         each.join();
     ::close(m_listener);
+    if (m_silent)
+        route(QStringList{"del"} + black_hole(m_address));
 }
 
 QString Relay::in_front_of(QString connection_string) const {
-    return connection_string.replace(QRegularExpression("Port=\\d+"), QString("Port=%1").arg(m_port));
+    return connection_string.replace(QRegularExpression("Port=\\d+"), QString("Port=%1").arg(m_port))
+        .replace(QRegularExpression("(?<=Server=)[^;]*"), m_address);
+}
+
+QString Relay::go_silent() {
+    if (m_silent.exchange(true))
+        return {};
+    const QString refused = route(QStringList{"add"} + black_hole(m_address));
+    if (!refused.isEmpty())
+        m_silent = false;
+    return refused;
+}
+
+QString Relay::impatient(const QString& connection_string) {
+    return connection_string + ";Pqopt={keepalives_idle=1 keepalives_interval=1 keepalives_count=2 "
+                               "tcp_user_timeout=3000 options='-c tcp_keepalives_idle=1 -c tcp_keepalives_interval=1 "
+                               "-c tcp_keepalives_count=2 -c tcp_user_timeout=3000'}";
+}
+
+QString Relay::why_silence_cannot_be_made() {
+    static const QString why = [] {
+        const QString test = dotted(own_address());
+        const QString refused = route(QStringList{"add"} + black_hole(test));
+        if (refused.isEmpty())
+            route(QStringList{"del"} + black_hole(test));
+        return refused.isEmpty() ? QString() : "a silent link needs root and `ip route`: " + refused;
+    }();
+    return why;
 }
 
 int Relay::test_server_port() {
@@ -75,6 +134,8 @@ void Relay::accept_all() {
             continue;
         const int client = ::accept(m_listener, nullptr, nullptr);
         const int server = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in own = loopback(0, ntohl(inet_addr(m_address.toLatin1().constData())));
+        ::bind(server, reinterpret_cast<sockaddr*>(&own), sizeof own); // The server's answers fall silent too.
         sockaddr_in address = loopback(m_server_port);
         ::connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address);
         m_threads.emplace_back([this, client, server] { relay(client, server); });
@@ -95,6 +156,10 @@ void Relay::relay(int client, int server) {
             wait = int(std::clamp<long>(
                 std::chrono::ceil<std::chrono::milliseconds>(held.front().due - Clock::now()).count(), 0, 50));
         pollfd ends[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
+        if (m_silent) { // Nothing is read or written, and nothing closed.
+            ::poll(nullptr, 0, 50);
+            continue;
+        }
         const int ready = ::poll(ends, 2, wait);
         while (!held.empty() && held.front().due <= Clock::now()) {
             open = write_all(client, held.front().bytes.constData(), held.front().bytes.size()) && open;

@@ -21,7 +21,7 @@ public:
     Relay& operator=(const Relay&) = delete;
 
     int port() const { return m_port; }
-    /// An ODBC connection string with its port turned to the relay's.
+    /// An ODBC connection string with its server and port turned to the relay's.
     QString in_front_of(QString connection_string) const;
 
     enum Cut { None, AfterTheAnswer, BeforeTheServer };
@@ -35,6 +35,18 @@ public:
     /// Every piece of the server's answers reaches the client this much later than it would.
     void delay_answers(std::chrono::milliseconds delay) { m_delay = delay; }
 
+    /// The link goes silent, as when a cable is pulled at a switch: no byte passes either way, and nothing is closed,
+    /// so neither end hears of it but by its own probes and timeouts. The relay's address becomes a black hole, which
+    /// needs root; returns why not when it cannot be made.
+    QString go_silent();
+    /// A connection string that finds a silent link within about 3 s at either end, where the stations' own limit is
+    /// about 15 s: given as the data source's own options, which the stations keep.
+    static QString impatient(const QString& connection_string);
+    /// A test that needs silence skips with this when it is not empty.
+    static QString why_silence_cannot_be_made();
+    /// The address that the relay listens on, and from which it reaches the server: one of its own.
+    const QString& address() const { return m_address; }
+
     /// The port of the server of scripts/with-postgres.
     static int test_server_port();
 
@@ -43,8 +55,9 @@ private:
     void relay(int client, int server);
 
     int m_server_port, m_listener, m_port;
+    QString m_address;
     std::atomic<Cut> m_cut = None;
-    std::atomic<bool> m_has_cut = false, m_stop = false;
+    std::atomic<bool> m_has_cut = false, m_stop = false, m_silent = false;
     std::atomic<int> m_round_trips = 0;
     std::atomic<std::chrono::milliseconds> m_delay{std::chrono::milliseconds(0)};
     std::thread m_acceptor;

@@ -3,6 +3,7 @@
 #include "platform/base/guard.h"
 #include "platform/forms/look.h"
 #include "platform/forms/messages.h"
+#include "platform/forms/typing.h"
 #include "platform/forms/whole_text.h"
 #include "platform/text/codepage.h"
 
@@ -12,17 +13,6 @@
 #include <QValidator>
 
 namespace remicon {
-namespace {
-
-/// A mask with literals is typed over in place, which QLineEdit does well.
-QString qt_mask(const Mask& mask) {
-    QString result;
-    for (const QChar each : mask.pattern())
-        result += each == u'9' ? QString("0") : Mask::is_place(each) ? QString("x") : u'\\' + QString(each);
-    return result;
-}
-
-} // namespace
 
 class TextBox::Validator : public QValidator {
 public:
@@ -145,8 +135,7 @@ Value TextBox::value() const {
     if (!is_edited())
         return m_set_value;
     // A mask's literals alone are no text.
-    if (m_field.type() == Type::Text && !inputMask().isEmpty() &&
-        displayText() == QString(m_mask.pattern()).replace(u'9', u' ').replace("X", " ", Qt::CaseInsensitive))
+    if (m_field.type() == Type::Text && !inputMask().isEmpty() && shows_only_literals(m_mask, displayText()))
         return QString();
     return m_field.parse(content()).value_or(m_field.blank());
 }
@@ -189,25 +178,7 @@ QDate TextBox::date() const {
 bool TextBox::takes(QString& typed) const {
     if (typed == m_set_text || isReadOnly())
         return true;
-    if (m_field.type() == Type::Number) {
-        if (typed.size() > 1 && typed.startsWith(u',')) // The digit before a separator has been deleted.
-            typed.remove(0, 1);
-        return m_mask.takes_number(typed);
-    }
-    if (m_field.type() == Type::Memo)
-        return true;
-    if (std::ranges::any_of(typed, [](QChar each) { return each.category() == QChar::Other_Control; }))
-        return false;
-    if (m_field.type() != Type::Text)
-        return encodable(typed);
-    if (!inputMask().isEmpty()) // Qt counts characters, not bytes.
-        return byte_width(trim_right(typed)) <= std::max(m_field.width(), byte_width(m_mask.pattern()));
-    if (byte_width(typed) > m_field.width()) {
-        if (cursorPosition() < typed.size())
-            return false; // Typing in the middle must not push the end out.
-        typed = left_bytes(typed, m_field.width());
-    }
-    return m_mask.has_literals() || m_mask.takes_text(typed);
+    return takes_typed(m_field, m_mask, typed, !inputMask().isEmpty(), cursorPosition() < typed.size());
 }
 
 bool TextBox::storable() {
@@ -269,69 +240,6 @@ QSize TextBox::sizeHint() const {
 QSize TextBox::minimumSizeHint() const {
     const bool stretches = sizePolicy().horizontalPolicy() == QSizePolicy::Expanding;
     return stretches ? sizeHint().boundedTo({60, QWIDGETSIZE_MAX}) : sizeHint();
-}
-
-void TextBox::keyPressEvent(QKeyEvent* event) {
-    KeyPress press(*event);
-    const QPointer<TextBox> alive = this; // A grid's editor can go while a handler's dialog is open.
-    // The keys on which a form acts read what has been typed.
-    const bool acts = press.key == Qt::Key_Return || (press.key >= Qt::Key_F1 && press.key <= Qt::Key_F35) ||
-                      press.key == Qt::Key_PageUp || press.key == Qt::Key_PageDown;
-    if (acts && !storable())
-        return;
-    if (!guard(this, [&] { key_pressed.raise(press); }) || press.taken || !alive)
-        return;
-    if (press.take(Qt::Key_Return) || press.take(Qt::Key_Down))
-        focus_neighbour(this);
-    else if (press.take(Qt::Key_Up))
-        focus_neighbour(this, false);
-    else
-        QLineEdit::keyPressEvent(event);
-}
-
-bool TextBox::focusNextPrevChild(bool next) {
-    if (!isVisible() || !isEnabled()) // Qt is only moving the focus out of the way.
-        return QLineEdit::focusNextPrevChild(next);
-    focus_neighbour(this, next);
-    return true;
-}
-
-void TextBox::mouseReleaseEvent(QMouseEvent* event) {
-    QLineEdit::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && !std::exchange(m_in_double_click, false))
-        guard(this, [this] { clicked.raise(); });
-    else if (event->button() == Qt::RightButton)
-        guard(this, [this] { right_clicked.raise(); });
-}
-
-void TextBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QLineEdit::mouseDoubleClickEvent(event);
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPointer<TextBox> alive = this;
-    guard(this, [this] { double_clicked.raise(); });
-    if (alive) // With the button up, a dialog has taken the release.
-        m_in_double_click = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
-}
-
-void TextBox::contextMenuEvent(QContextMenuEvent* event) {
-    event->accept(); // The right button is the forms' own.
-}
-
-void TextBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    paint_background();
-}
-
-void TextBox::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
-    paint_background();
-}
-
-void TextBox::changeEvent(QEvent* event) {
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::ReadOnlyChange)
-        paint_background();
 }
 
 void TextBox::paint_background() {

@@ -1,7 +1,7 @@
 #include "platform/sql/database.h"
 
+#include "platform/sql/driver_failures.h"
 #include "platform/sql/driver_values.h"
-#include "platform/system/odbc.h"
 #include "platform/system/secrets.h"
 
 #include <QRegularExpression>
@@ -14,58 +14,6 @@
 #include <QUuid>
 
 namespace remicon {
-namespace {
-
-QString reason_of(const QSqlError& error) {
-    return (error.databaseText().isEmpty() ? error.driverText() : error.databaseText()).simplified();
-}
-
-/// The ODBC handle that a Qt handle holds.
-void* handle_of(const QVariant& handle) {
-    return handle.isValid() ? *static_cast<void* const*>(handle.constData()) : nullptr;
-}
-
-Error::Code code_of(const QSqlQuery& query, Database::Dialect dialect) {
-    if (dialect == Database::SQLite)
-        return query.lastError().databaseText().startsWith("UNIQUE") ? Error::DuplicateKey : Error::ServerRefused;
-    void* statement = handle_of(query.result()->handle());
-    const QString state = statement ? odbc::sql_state(statement) : QString();
-    if (state == "23505" || state == "23000")
-        return Error::DuplicateKey;
-    return state.startsWith("40") ? Error::Deadlock : Error::ServerRefused;
-}
-
-/// Whether a failure has cost the connection. The driver knows best, since the first failure after a server
-/// stops carries the server's last words, not a connection state. SQLite's file has become unreadable.
-bool costs_connection(const QSqlDatabase& link, const QSqlError& error, void* statement, Database::Dialect dialect) {
-    if (dialect == Database::SQLite) {
-        constexpr int io_error = 10, cannot_open = 14; // Extended codes keep the primary one in the low byte.
-        const int code = error.nativeErrorCode().toInt() & 0xff;
-        return code == io_error || code == cannot_open;
-    }
-    if (const std::optional<bool> dead = odbc::connection_dead(handle_of(link.driver()->handle())))
-        return *dead;
-    return statement && odbc::sql_state(statement).startsWith("08"); // The class of connection failures.
-}
-
-/// Other programs pad their texts with blanks and leave NULLs, and our rows hold neither.
-QString key_condition(const ServerTable& table, const Row& row, Parameters& parameters) {
-    QStringList terms;
-    for (const Field& field : table.key) {
-        const Value& value = row.value(field);
-        const QString name = field.name();
-        const QString term = field.type() == Type::Text ? "RTRIM(" + name + ") = ?" : name + " = ?";
-        terms << (value == field.blank() ? "(" + term + " OR " + name + " IS NULL)" : term);
-        parameters.push_back(value);
-    }
-    return terms.join(" AND ");
-}
-
-QString placeholders(std::size_t count) {
-    return QStringList(static_cast<qsizetype>(count), "?").join(", ");
-}
-
-} // namespace
 
 Database::Database(QString title) : m_title(std::move(title)) {}
 
@@ -94,6 +42,9 @@ void Database::connect(const Source& source, Opening opening) {
                                                   : "SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=5");
         // What the driver says is masked where a secret stands in it, by the Error; never by looking for the
         // password's letters, whose stars would spell it out.
+        if (login.narrow_driver)
+            throw failure("PostgreSQL의 ANSI 드라이버로는 한글을 주고받을 수 없습니다. 데이터 원본의 드라이버를 "
+                          "\"PostgreSQL Unicode\"로 바꾸십시오.");
         if (!link.open({}, login.password))
             throw failure(reason_of(link.lastError()));
         m_dialect = source.is_sqlite()                                    ? SQLite
@@ -101,12 +52,34 @@ void Database::connect(const Source& source, Opening opening) {
                                                                           : Other;
         if (m_dialect == SQLite)
             run("PRAGMA journal_mode = WAL", {}); // A report in the office must not hold up a ticket.
-        else if (m_dialect == PostgreSQL && !login.locks_time_out)
-            run("SET lock_timeout = '5s'", {}); // Nor may a lock that another program forgot.
+        else if (m_dialect == PostgreSQL)
+            check_postgresql(login.session_settings);
     } catch (const Error& error) {
         disconnect();
         throw error.code() == Error::NotConnected ? error : failure(error.message());
     }
+}
+
+void Database::check_postgresql(const QStringList& session_settings) {
+    // Settings that the login could not carry: a lock that another program forgot must not hold up a ticket, nor
+    // may a silent link hold the locks of a cut transaction on the server.
+    QString sql = "SELECT current_setting('server_encoding')";
+    for (const QString& setting : session_settings) {
+        const QString name = setting.section(u'=', 0, 0);
+        const QString set = QString("set_config('%1', '%2', false)").arg(name, setting.section(u'=', 1));
+        sql += name != "tcp_user_timeout"
+                   ? ", " + set
+                   : ", CASE WHEN current_setting('server_version_num')::int >= 120000 THEN " + set + " END";
+    }
+    constexpr Text encoding{"encoding", 20};
+    const QString found = select({encoding}, sql).at(0)[encoding];
+    // EUC_KR carries Korean too: a sales database that another program made may be one.
+    if (found.compare("UTF8", Qt::CaseInsensitive) != 0 && found.compare("EUC_KR", Qt::CaseInsensitive) != 0)
+        throw Error(Error::BadValue,
+                    "데이터베이스의 인코딩(" + found +
+                        ")으로는 한글을 담을 수 없습니다. 인코딩을 UTF8로 하여 데이터베이스를 다시 만들고, 데이터 "
+                        "원본의 드라이버는 \"PostgreSQL Unicode\"로 하십시오.",
+                    sql);
 }
 
 void Database::disconnect() {
@@ -140,7 +113,7 @@ void Database::require_connection(const Sql& sql) const {
 Error Database::failure(Error::Code code, const QSqlError& error, const Sql& sql, void* statement) {
     const QString reason = reason_of(error);
     if (m_lost || m_opening ||
-        !costs_connection(QSqlDatabase::database(m_connection, false), error, statement, m_dialect))
+        !costs_connection(QSqlDatabase::database(m_connection, false), error, statement, m_dialect == SQLite))
         return Error(code, reason, sql.text, sql.where);
     m_lost = true;
     lost.raise();
@@ -161,7 +134,7 @@ QSqlQuery Database::run(const Sql& sql, const Parameters& parameters) {
         done = query.exec();
     }
     if (!done)
-        throw failure(code_of(query, m_dialect), query.lastError(), sql, handle_of(query.result()->handle()));
+        throw failure(code_of(query, m_dialect == SQLite), query.lastError(), sql, handle_of(query.result()->handle()));
     m_spoilt = spoilt_before;
     return query;
 }

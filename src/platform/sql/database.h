@@ -89,6 +89,8 @@ private:
     void begin();
     void commit();
     void rollback() noexcept;
+    /// Refuses a database that cannot carry Korean, and sets what the login could not.
+    void check_postgresql(const QStringList& session_settings);
     void require_connection(const Sql& sql) const;
     QSqlQuery run(const Sql& sql, const Parameters& parameters);
     Rows rows_of(QSqlQuery& query, const Structure& result, const Sql& sql);

@@ -24,5 +24,10 @@ struct Procedure {
 
 /// "A, B, C"
 QString column_list(const Fields& fields);
+/// "?, ?, ?"
+QString placeholders(std::size_t count);
+/// The condition on the table's key that finds the row with the key of `row`; the key's values are appended to
+/// `parameters`. Other programs pad their texts with blanks and leave NULLs, and our rows hold neither.
+QString key_condition(const ServerTable& table, const Row& row, std::vector<Value>& parameters);
 
 } // namespace remicon

@@ -29,30 +29,84 @@ QString as_database_name(const QString& text) {
     return named.captured(1).trimmed() + u';' + without_attribute(text, "DSN");
 }
 
-/// Whether the text names PostgreSQL's own ODBC driver, by its name in odbcinst.ini or by its file.
-bool names_postgresql_driver(const QString& text) {
-    static const QRegularExpression driver(R"((?<=^|;)\s*Driver\s*=\s*\{?[^;]*(?:postgres|psqlodbc))",
-                                           QRegularExpression::CaseInsensitiveOption);
-    return driver.match(text).hasMatch();
+/// The value of the first of the attributes `names` in the text, unbraced; empty when it has none.
+QString value_in(const QString& text, const QString& names) {
+    const QRegularExpression attribute(R"((?<=^|;)\s*(?:)" + names + R"()\s*=\s*(\{(?:[^}]|\}\})*\}|[^;]*))",
+                                       QRegularExpression::CaseInsensitiveOption);
+    QString value = attribute.match(text).captured(1).trimmed();
+    if (value.startsWith(u'{') && value.endsWith(u'}'))
+        value = value.sliced(1, value.size() - 2).replace("}}", "}");
+    return value;
+}
+
+/// An attribute as the text has it, or else as the data source `name` has it in odbc.ini.
+QString own_attribute(const QString& text, const QString& name, const QStringList& keys) {
+    QString value = value_in(text, keys.join(u'|'));
+    for (const QString& key : keys)
+        if (value.isEmpty() && !name.isEmpty())
+            value = odbc::attribute_of(name, key.toUtf8().constData());
+    return value;
+}
+
+/// Whether the text or the data source names PostgreSQL's own ODBC driver, by its name in odbcinst.ini or by its file.
+bool names_postgresql_driver(const QString& driver) {
+    static const QRegularExpression postgresql("postgres|psqlodbc", QRegularExpression::CaseInsensitiveOption);
+    return postgresql.match(driver).hasMatch();
 }
 
 /// PostgreSQL's ODBC driver, whatever the data source says. Each of these saves round trips to the server, which
 /// the console waits for. A failed statement rolls back its whole transaction, as the transaction guard does anyway,
 /// instead of each statement being wrapped in a savepoint and released after it. Values are written into the
 /// statement by the driver, quoted as the server reads them, so that no statement is prepared on the server and
-/// deallocated after it. The lock timeout comes with the login, not as a statement of its own, unless the data
-/// source, named in the text or in `name`, has libpq options of its own, which one given here would replace.
-QString with_postgresql_options(QString text, const QString& name, bool& locks_time_out) {
+/// deallocated after it.
+///
+/// A link that goes silent, a cable pulled at a switch or the server's computer losing power, is found by the
+/// kernel's probes and by the time that sent bytes wait for their receipt, at both ends: otherwise the console
+/// waits in the driver until the kernel gives up, a quarter of an hour later, and the server holds the locks of the
+/// transaction that was cut for two hours. The lock timeout and the server's probes come with the login, not as a
+/// statement of their own. Libpq's options of the data source (`name`, or the text), for SSL say, are kept, and so
+/// is any of these settings that it makes itself; when it has server options of its own, which one given here would
+/// replace, the server's settings are left to a statement after the login.
+QString with_postgresql_options(QString text, const QString& name, QStringList& session_settings) {
     text = without_attribute(text, "Protocol|A1|UseServerSidePrepare|C8");
     if (!text.endsWith(u';'))
         text += u';';
     text += "Protocol=7.4-1;UseServerSidePrepare=0;";
-    locks_time_out =
-        without_attribute(text, "Pqopt|D5") == text &&
-        (name.isEmpty() || (odbc::attribute_of(name, "Pqopt").isEmpty() && odbc::attribute_of(name, "D5").isEmpty()));
-    if (locks_time_out)
-        text += "Pqopt={options='-c lock_timeout=5s'};";
-    return text;
+
+    constexpr LinkSilence silence = link_silence;
+    const QString own = own_attribute(text, name, {"Pqopt", "D5"});
+    const auto own_has = [&](const QString& keyword) {
+        return QRegularExpression("(?:^|\\s)" + keyword + "\\s*=", QRegularExpression::CaseInsensitiveOption)
+            .match(own)
+            .hasMatch();
+    };
+    // The driver refuses a libpq option that one of its own attributes gives too.
+    if (own_attribute(text, name, {"KeepaliveTime"}).isEmpty() && !own_has("keepalives_idle"))
+        text += QString("KeepaliveTime=%1;").arg(silence.idle);
+    if (own_attribute(text, name, {"KeepaliveInterval"}).isEmpty() && !own_has("keepalives_interval"))
+        text += QString("KeepaliveInterval=%1;").arg(silence.interval);
+    QStringList libpq;
+    if (!own.isEmpty())
+        libpq << own;
+    if (!own_has("keepalives_count"))
+        libpq << QString("keepalives_count=%1").arg(silence.count);
+    if (!own_has("tcp_user_timeout"))
+        libpq << QString("tcp_user_timeout=%1").arg(silence.user_timeout_ms);
+
+    QStringList server;
+    for (const QString& setting : {QString("lock_timeout=5s"), QString("tcp_keepalives_idle=%1").arg(silence.idle),
+                                   QString("tcp_keepalives_interval=%1").arg(silence.interval),
+                                   QString("tcp_keepalives_count=%1").arg(silence.count)})
+        if (!own.contains(setting.section(u'=', 0, 0), Qt::CaseInsensitive))
+            server << setting;
+    if (own_has("options"))
+        session_settings = server;
+    else if (!server.isEmpty())
+        libpq << "options='-c " + server.join(" -c ") + u'\'';
+    // A server before version 12 knows no such setting, and would refuse the login that named it.
+    if (!own.contains("tcp_user_timeout", Qt::CaseInsensitive))
+        session_settings << QString("tcp_user_timeout=%1").arg(silence.user_timeout_ms);
+    return without_attribute(text, "Pqopt|D5") + "Pqopt=" + braced(libpq.join(u' ')) + u';';
 }
 
 } // namespace
@@ -74,13 +128,18 @@ Source::OdbcLogin Source::odbc_login(const QString& password) const {
     static const QRegularExpression data_source(R"((?<=^|;)\s*DSN\s*=\s*([^;]*))",
                                                 QRegularExpression::CaseInsensitiveOption);
     const QString name = is_name ? m_text : data_source.match(text).captured(1).trimmed();
-    bool locks_time_out = false;
-    if (names_postgresql_driver(text) ||
-        (!name.isEmpty() && names_postgresql_driver("Driver=" + odbc::attribute_of(name, "Driver"))))
-        text = with_postgresql_options(text, name, locks_time_out);
+    OdbcLogin login;
+    const QString driver = own_attribute(text, name, {"Driver"});
+    if (names_postgresql_driver(driver)) {
+        text = with_postgresql_options(text, name, login.session_settings);
+        static const QRegularExpression narrow("ANSI|psqlodbca", QRegularExpression::CaseInsensitiveOption);
+        login.narrow_driver = narrow.match(driver).hasMatch();
+    }
     if (without_attribute(text, user_names) == text)
         text += "UID=" + braced(m_user) + u';';
-    return {as_database_name(text.chopped(1)), braced(password), locks_time_out};
+    login.database_name = as_database_name(text.chopped(1));
+    login.password = braced(password);
+    return login;
 }
 
 QString Source::without_password(const QString& text) {

@@ -4,6 +4,14 @@
 
 namespace remicon {
 
+/// How long a link to PostgreSQL may pass nothing, not even the kernel's probes, before its connection counts as
+/// lost: about 15 s. A query that the server is still working on is not cut, since the server's kernel answers.
+struct LinkSilence {
+    int idle = 5, interval = 2, count = 5; ///< Seconds before the first probe, seconds between probes, probes.
+    int user_timeout_ms = 15'000;          ///< How long sent bytes may wait for the other end's receipt.
+};
+inline constexpr LinkSilence link_silence{};
+
 /// Where a database is: an ODBC data-source name, an ODBC connection string, or "sqlite:PATH".
 class Source {
 public:
@@ -16,7 +24,11 @@ public:
     /// What Qt's ODBC driver is given. The password stays apart: the driver searches the name for words like ".dsn".
     struct OdbcLogin {
         QString database_name, password;
-        bool locks_time_out = false; ///< The server has been told at the login how long to wait for a lock.
+        /// The server's settings, as "name=value", that the login could not carry, since the data source has
+        /// server options of its own or the server may not know them, and that are set by a statement after it.
+        QStringList session_settings;
+        /// PostgreSQL's ANSI driver, which passes Korean through the computer's code page, or not at all.
+        bool narrow_driver = false;
     };
     OdbcLogin odbc_login(const QString& password) const;
 
