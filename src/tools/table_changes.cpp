@@ -99,9 +99,11 @@ void append_matching(LocalTable& table, const Rows& rows) {
 bool copy_table(const LocalTable& table, const Rows& rows, const QString& path,
                 const std::function<bool()>& may_replace) {
     const auto refuse = [&](const QString& why) { throw Error(Error::BadValue, why + "\r" + path, "복사"); };
-    if (QFileInfo(path).suffix().toUpper() != "DBF")
-        refuse("복사는 확장자가 DBF 인 새 테이블 파일로만 합니다.");
+    const auto is_table_name = [](const QString& name) { return QFileInfo(name).suffix().toUpper() == "DBF"; };
+    // A link to a file that is not there yet leads to the new file, which must be named as a table too.
     const QString target = real_path(path);
+    if (!is_table_name(path) || (!QFileInfo::exists(target) && !is_table_name(target)))
+        refuse("복사는 확장자가 DBF 인 새 테이블 파일로만 합니다.");
     if (target == real_path(table.path()))
         refuse("지금 열려 있는 테이블에는 복사할 수 없습니다. 다른 이름을 주십시오.");
     const QFileInfo existing(target);

@@ -23,9 +23,10 @@ struct Restructured {
 
 /// Appends rows of another table, fields matched by name. A value that its field cannot take refuses them all.
 void append_matching(LocalTable& table, const Rows& rows);
-/// Writes the structure and the rows to a new table file. `path` must end in ".dbf". It may name an existing file only
-/// when that is a table that nobody has open, never the open table, a database, a setting or a lock file, and then
-/// only when `may_replace` says so. Each refusal throws, and writes nothing. True when the copy was written.
+/// Writes the structure and the rows to a new table file. `path`, and the file that it leads to, must end in ".dbf". It
+/// may name an existing file only when that is a table that nobody has open, never the open table, a database, a
+/// setting or a lock file, and then only when `may_replace` says so. Each refusal throws, and writes nothing. True when
+/// the copy was written.
 bool copy_table(const LocalTable& table, const Rows& rows, const QString& path,
                 const std::function<bool()>& may_replace);
 /// Removes the deleted records, and the memo texts that nothing uses, for good.

@@ -169,6 +169,8 @@ TEST_F(TableTool, CopiesOnlyOverATableThatNobodyHolds) {
     const Source shipping = station().source("shipping");
     ASSERT_TRUE(shipping.is_sqlite());
     ASSERT_TRUE(QFile::link(shipping.sqlite_path(), path("plant.dbf")));
+    // A link to a name that is not there yet would make the copy that file, whatever its name.
+    ASSERT_TRUE(QFile::link(shipping.sqlite_path() + "-journal", path("journal.dbf")));
     LocalTable::create(path("old.dbf"), Fields{DAY});
     const QStringList kept{shipping.sqlite_path(), path("station.ini"), path(".locks"), path(hoching::file().path),
                            path("stock.dbf")};
@@ -182,6 +184,7 @@ TEST_F(TableTool, CopiesOnlyOverATableThatNobodyHolds) {
         } refused[] = {{"station.ini", "확장자가 DBF 인"},
                        {".locks", "확장자가 DBF 인"},
                        {"plant.dbf", "테이블 파일이 아니므로"},
+                       {"journal.dbf", "확장자가 DBF 인"},
                        {hoching::file().path, "다른 곳에서 사용 중인 파일입니다"},
                        {"stock.dbf", "지금 열려 있는 테이블"}};
         for (const auto& [name, refusal] : refused) {
@@ -213,6 +216,7 @@ TEST_F(TableTool, CopiesOnlyOverATableThatNobodyHolds) {
     });
     for (qsizetype at = 0; at < kept.size(); ++at)
         EXPECT_EQ(read_file(kept[at]), before[std::size_t(at)]) << kept[at].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(shipping.sqlite_path() + "-journal"));
     EXPECT_EQ(stored("old.dbf", {ITEM, QTY}), (L{"자갈|2.50", "모래|-1.00", "모래|2.25"}));
 }
 
