@@ -61,6 +61,10 @@ void ticket_printed(Station& station, const QDate& day, int ticket) {
         editlog(station, to_codepage(QString("송장 %1번 인쇄 기록 못함: ").arg(ticket) + error->message()));
 }
 
+void ticket_withdrawn(Station& station, const QDate& day, int ticket) {
+    ticket_printed(station, day, ticket);
+}
+
 void recall_unprinted(Station& station) {
     if (!station.folder.exists(unprinted::file().path))
         return;
