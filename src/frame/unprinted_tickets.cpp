@@ -7,8 +7,10 @@ namespace remicon {
 namespace {
 
 QString how_to_reprint(const Station& station) {
-    return station.settings.may_edit_tickets() ? "전체송장에서 F3으로 재발행하세요."
-                                               : "그 예정에서 F6을 누르고 재발행하세요.";
+    if (!station.settings.may_edit_tickets())
+        return "그 예정에서 F6을 누르고 재발행하세요.";
+    // The office lists the day's tickets under its menu's 송장관리; 전체송장 is the console's button.
+    return station.role == Role::Status ? "송장관리에서 F3으로 재발행하세요." : "전체송장에서 F3으로 재발행하세요.";
 }
 
 auto is_ticket(const QDate& day, int ticket) {
@@ -57,6 +59,10 @@ void ticket_printed(Station& station, const QDate& day, int ticket) {
             });
         }))
         editlog(station, to_codepage(QString("송장 %1번 인쇄 기록 못함: ").arg(ticket) + error->message()));
+}
+
+void ticket_withdrawn(Station& station, const QDate& day, int ticket) {
+    ticket_printed(station, day, ticket);
 }
 
 void recall_unprinted(Station& station) {

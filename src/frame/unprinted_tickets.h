@@ -12,6 +12,8 @@ void ticket_unprinted(Station& station, const QDate& day, int ticket, const QStr
 void print_failure_logged(Station& station, const QString& what, const QString& reason);
 /// A ticket reached the printer, and is kept no longer.
 void ticket_printed(Station& station, const QDate& day, int ticket);
+/// A ticket that was deleted or whose load came back needs no paper, and is kept no longer.
+void ticket_withdrawn(Station& station, const QDate& day, int ticket);
 /// At start: the notice line names the tickets that a former run could not print.
 void recall_unprinted(Station& station);
 

@@ -1,5 +1,6 @@
 #include "tickets/corrections.h"
 
+#include "frame/unprinted_tickets.h"
 #include "platform/text/codepage.h"
 #include "schema/ticket_status.h"
 #include "tickets/printing.h"
@@ -165,7 +166,7 @@ TicketChange correct_ticket(Station& station, const Row& ticket, Correction corr
                             const QString& reason) {
     const bool reaches_plan =
         correction == Correction::Delete || correction == Correction::Return || correction == Correction::Restore;
-    return change_ticket(station, ticket, [&](Transaction& tx, const Row& before, Row& after) {
+    const TicketChange change = change_ticket(station, ticket, [&](Transaction& tx, const Row& before, Row& after) {
         if (style.trips_only && !status::is_trip(before))
             return Refusal::NotATrip;
         if (const Refusal refusal = apply(correction, style, reason, after); refusal != Refusal::None)
@@ -181,6 +182,10 @@ TicketChange correct_ticket(Station& station, const Row& ticket, Correction corr
         }
         return Refusal::None;
     });
+    // A deleted ticket, or one whose load came back, no longer waits for its paper.
+    if (!change.refused() && status::is_trip(change.before) && !status::is_trip(change.after))
+        ticket_withdrawn(station, change.after[DATE], change.after[CONO]);
+    return change;
 }
 
 TicketChange reprint_ticket(Station& station, const Row& ticket, CorrectionStyle style) {

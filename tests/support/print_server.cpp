@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QThread>
 
+#include <cups/cups.h>
+
 #include <csignal>
 #include <sys/wait.h>
 
@@ -55,6 +57,9 @@ PrintServer::PrintServer() : m_saved_server(qgetenv("CUPS_SERVER")) {
         files += QString("%1 %2\n").arg(key, QDir::cleanPath(home.filePath(path)));
     write_file(home.filePath("cups-files.conf"), (files + "Sandboxing Relaxed\n").toUtf8());
     qputenv("CUPS_SERVER", m_socket.toUtf8());
+    // The print system's library keeps the server that it first found in the environment, and so would go on asking
+    // an earlier test's server in this process.
+    cupsSetServer(nullptr);
     // The program's default printer is the server's, whatever the test's user has chosen.
     qunsetenv("PRINTER");
     qunsetenv("LPDEST");
@@ -66,6 +71,7 @@ PrintServer::PrintServer() : m_saved_server(qgetenv("CUPS_SERVER")) {
 PrintServer::~PrintServer() {
     stop();
     qputenv("CUPS_SERVER", m_saved_server);
+    cupsSetServer(nullptr);
 }
 
 void PrintServer::start() {
@@ -78,6 +84,10 @@ void PrintServer::start() {
         throw std::runtime_error("cupsd did not start.");
     for (int tries = 0; tries < 100 && run("lpstat", {"-r"}).contains("not running"); ++tries)
         QThread::msleep(50);
+    if (run("lpstat", {"-r"}).contains("not running")) {
+        stop();
+        throw std::runtime_error("cupsd did not answer: see " + home.toStdString() + "/log/error_log.");
+    }
 }
 
 void PrintServer::stop() {

@@ -1,5 +1,8 @@
+#include "frame/unprinted_tickets.h"
+#include "schema/local.h"
 #include "ticket_desk.h"
 #include "tickets/plan_corrections.h"
+#include "tickets/ui/correction_steps.h"
 
 namespace remicon {
 namespace {
@@ -57,6 +60,29 @@ TEST_P(Corrections, EachLeavesItsStatusAndOnlySomeReachThePlan) {
     }
     plant.shipping.execute("DELETE FROM songjang WHERE CONO = 2");
     EXPECT_EQ(correct_ticket(station(), first, Delete).refusal, Refusal::TicketGone);
+}
+
+TEST_P(Corrections, ADeletedOrReturnedTicketNoLongerWaitsForItsPaperAndTheListsKeepItsWord) {
+    const QDate day = ticket(1)[DATE];
+    const auto kept = [&] { return LocalTable(station().path_of(unprinted::file())).select().size(); };
+    const GridColumn status_column = with_print_state(station(), GridColumn{"구분", CHEK_CONT});
+    const auto shown = [&](int number) { return std::get<QString>(status_column.value(ticket(number))); };
+    for (int number : {1, 2})
+        ticket_unprinted(station(), day, number, "프린터가 받지 않습니다.");
+    EXPECT_EQ(shown(1), QString("미인쇄"));
+    EXPECT_EQ(kept(), 2);
+
+    correct_ticket(station(), ticket(2), Delete, {}, "취소");
+    EXPECT_THAT(station().notices.text(), Says("송장 1번 인쇄실패"));
+    correct_ticket(station(), ticket(1), Return, {}, "회송");
+    EXPECT_EQ(station().notices.text(), QString()) << "neither needs its paper any more";
+    EXPECT_EQ(kept(), 0) << "nor after a restart";
+
+    // Deleted at another station, a ticket that this one did not print shows as deleted, not as waiting.
+    ticket_unprinted(station(), day, 2, "프린터가 받지 않습니다.");
+    EXPECT_EQ(shown(2), QString("삭제"));
+    correct_ticket(station(), ticket(2), Restore);
+    EXPECT_EQ(shown(2), QString("미인쇄"));
 }
 
 TEST_P(Corrections, RetotallingCountsAllButStatusOneAndTakesNullsAsZero) {

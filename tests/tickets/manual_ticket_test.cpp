@@ -124,7 +124,10 @@ TEST_P(ManualTicket, APrintThatTheDefaultPrinterRefusesIsToldAndLoggedAndOnlyASt
         print(form);
     });
     EXPECT_EQ(run_modified_issue(station(), main_form(), ticket(2))[LUBE], 3) << "stored all the same";
-    EXPECT_THAT(station().notices.text(), Says("송장 2번 인쇄실패"));
+    EXPECT_EQ(station().notices.text(),
+              QString(GetParam() == Role::Console ? "송장 2번 인쇄실패: 전체송장에서 F3으로 재발행하세요."
+                                                  : "송장 2번 인쇄실패: 송장관리에서 F3으로 재발행하세요."))
+        << "where this station lists the day's tickets";
     EXPECT_THAT(day_log(), Says("송장 2번 인쇄실패: " + refused));
     EXPECT_EQ(cups.printed(), L{});
 }

@@ -1,6 +1,7 @@
 #include "tickets/ui/correction_steps.h"
 
 #include "platform/forms/messages.h"
+#include "schema/ticket_status.h"
 #include "tickets/ui/manual_ticket_form.h"
 
 namespace remicon {
@@ -78,7 +79,8 @@ void del_input(Station& station, QWidget* screen, Correction correction) {
 
 GridColumn with_print_state(const Station& station, GridColumn status) {
     status.computed = [&station](const Row& ticket) -> Value {
-        if (station.notices.is_unprinted(ticket[songjang::DATE], ticket[songjang::CONO]))
+        // A deleted or returned ticket keeps its word, as another station may have made it so.
+        if (status::is_trip(ticket) && station.notices.is_unprinted(ticket[songjang::DATE], ticket[songjang::CONO]))
             return QString("미인쇄");
         return ticket.value(songjang::CHEK_CONT);
     };
