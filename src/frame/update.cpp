@@ -22,6 +22,10 @@ constexpr char installer[] = "VAVERE.EXE";
 /// With what it takes to set the request up, start-up waits less than three seconds.
 constexpr std::chrono::milliseconds manifest_limit{2500};
 
+/// Far more than any release of the program: a manifest that states more would have the station fill its disk, and
+/// then its memory, where the signature is checked.
+constexpr qint64 release_limit = qint64(1) << 30;
+
 /// More than a script has to say. The rest of a longer note is left unread.
 constexpr qint64 note_limit = 4096;
 
@@ -103,6 +107,8 @@ void download_release(Station& station, const Release& release, const decltype(F
         static_cast<qint64>(std::ceil(std::clamp(release.filesize.to_double(), 0.0, 1e12) * 1024));
     if (most_bytes == 0)
         throw Error(Error::BadValue, "업데이트 파일의 크기(filesize)가 버전 정보에 없습니다.", "업데이트");
+    if (most_bytes > release_limit)
+        throw Error(Error::BadValue, "파일이 너무 큽니다.", "업데이트");
     const QString path = station.folder.path(installer);
     FileReplacement file(path);
     http_get(release.fileurl, {.most_bytes = most_bytes, .progress = progress, .receive = [&](const QByteArray& part) {

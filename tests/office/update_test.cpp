@@ -29,6 +29,15 @@ TEST_F(OfficeStart, ADownloadStopsWhereItPassesTheStatedSize) {
     // What the station took before it stopped, and what the loopback held for it then.
     EXPECT_LT(server.endless_sent, 8 << 20);
 
+    // However large the stated size, no release is let past a gigabyte, on the disk or then in memory.
+    publish("5", "/endless-stated", {}, {}, "100000000000");
+    dialogs.yes("업데이트 버젼이 있읍니다. 다운 받으시겠습니까?? (100,000,000,000kb)")
+        .ok("파일이 너무 큽니다.", [](QMessageBox& box) { EXPECT_EQ(box.windowTitle(), "Download Error"); });
+    const qint64 sent_before = server.endless_sent;
+    EXPECT_TRUE(starts());
+    EXPECT_EQ(server.endless_sent, sent_before) << "refused before a byte came";
+    EXPECT_TRUE(QDir(folder.root()).entryList({"VAVERE.EXE*"}).isEmpty());
+
     // The size as stated, to the byte, passes.
     publish("4", "/exact", QByteArray(2048, 'x'), {}, "2");
     dialogs.yes("업데이트 버젼이 있읍니다. 다운 받으시겠습니까?? (2kb)");
@@ -58,7 +67,9 @@ TEST_F(OfficeStart, TheNoteIsReadOnlyFromAFileAndAtMostOnce) {
         std::function<void(const QString&)> make;
     } cases[]{{"pipe", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); }},
               {"device", [](const QString& path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); }},
-              {"noise", [&](const QString& path) { write_file(path, noise); }}};
+              {"noise", [&](const QString& path) { write_file(path, noise); }},
+              // Whoever can write the folder would have the station show a file that only its user may read.
+              {"link", [&](const QString& path) { ASSERT_TRUE(QFile::link(folder.path("station.ini"), path)); }}};
     const QString path = folder.path("update.dat");
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name.toStdString());
@@ -79,6 +90,7 @@ TEST_F(OfficeStart, TheNoteIsReadOnlyFromAFileAndAtMostOnce) {
         EXPECT_FALSE(QFileInfo(path).exists() || QFileInfo(path).isSymLink())
             << "erased, so as not to hold up the next";
         EXPECT_TRUE(QFileInfo::exists("/dev/zero"));
+        EXPECT_TRUE(folder.exists("station.ini"));
     }
 
     // A note of a few lines is shown as it stands, its Korean cut nowhere.

@@ -1,4 +1,5 @@
 #include "platform/text/codepage.h"
+#include "schema/local.h"
 #include "tool_desk.h"
 #include "tools/table_changes.h"
 #include "tools/ui/structure_editor.h"
@@ -63,6 +64,25 @@ TEST_F(TableTool, SortsByValueAndCopiesTheView) {
     EXPECT_EQ(stored("stock.dbf", {ITEM}), (L{"쇄석", "모래", "물", "모래", ""}));
     for (const char* name : {"stock.dbf", "copy.dbf"})
         EXPECT_EQ(QFile::permissions(path(name)) & ~(QFile::ReadUser | QFile::WriteUser), owner_only) << name;
+}
+
+TEST_F(TableTool, TheShareTableIsKeptToItsOwnerAlsoWhereAnOlderSetUpLeftItOpen) {
+    using namespace drive;
+    const QFile::Permissions owner_only = QFile::ReadOwner | QFile::WriteOwner;
+    LocalTable::create(path(file().path), file().structure,
+                       {Row(file().structure).set(종류, "시험").set(이름, "main").set(pw, "secret")});
+    QFile::setPermissions(path(file().path), owner_only | QFile::ReadGroup | QFile::ReadOther);
+    in_tool(file().path, [&] {
+        dialogs.yes("자료 추가 합니까?");
+        push("_command1");
+        type("기타\n");
+        choose("drive_copy.dbf").ok("drive_copy.dbf");
+        push("_command7");
+    });
+    EXPECT_EQ(stored(file().path, {종류}), (L{"시험", "기타"}));
+    for (const QString& name : {file().path, QString("drive_copy.dbf")})
+        EXPECT_EQ(QFile::permissions(path(name)) & ~(QFile::ReadUser | QFile::WriteUser), owner_only)
+            << name.toStdString();
 }
 
 TEST_F(TableTool, StepsByPositionAndNeverPastAnEnd) {

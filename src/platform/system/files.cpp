@@ -144,17 +144,19 @@ std::optional<QByteArray> read_start_of_file(const QString& path, qint64 most, b
         return Error(Error::FileUnreadable, "파일을 읽을 수 없습니다: " + path + " (" + why + ")", "파일 읽기");
     };
 #ifdef Q_OS_WIN
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile() || QFileInfo(path).isSymLink())
         return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw unreadable(file.errorString());
     QByteArray bytes = file.read(most + 1);
 #else
-    // Without O_NONBLOCK the open itself would wait for a pipe's writer.
-    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Without O_NONBLOCK the open itself would wait for a pipe's writer. A link is not followed: it could lead to a
+    // file that only the station's user may read.
+    const int handle =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
     if (handle < 0) {
-        if (errno == ENOENT || errno == ENXIO || errno == ENOTDIR)
+        if (errno == ENOENT || errno == ENXIO || errno == ENOTDIR || errno == ELOOP)
             return std::nullopt;
         throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
     }

@@ -10,8 +10,8 @@
 namespace remicon {
 
 QByteArray read_file(const QString& path);
-/// At most the first `most` bytes of an ordinary file, also through a link; nothing for a pipe, a device, a folder or
-/// a missing file, which are never waited on. `cut` tells whether the file holds more. Throws when it cannot be read.
+/// At most the first `most` bytes of an ordinary file; nothing for a link, a pipe, a device, a folder or a missing
+/// file, which are never followed or waited on. `cut` tells whether the file holds more. Throws when it cannot be read.
 std::optional<QByteArray> read_start_of_file(const QString& path, qint64 most, bool& cut);
 
 /// Who may read and write a file that a step makes or replaces.

@@ -8,6 +8,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/text_box.h"
 #include "platform/text/codepage.h"
+#include "schema/local.h"
 #include "tools/table_changes.h"
 #include "tools/ui/file_dialogs.h"
 #include "tools/ui/grid_width.h"
@@ -157,6 +158,10 @@ private:
     void _exe_ini(const QString& path) {
         m_grid->unbind();
         try_or_tell(this, [&] { dbf_FNAME.open(path, LocalTable::Exclusive); });
+        // The share table holds the share login: whatever the tool writes there or copies from it is its owner's
+        // alone, also where an older set-up left it open to all.
+        if (dbf_FNAME.is_open() && dbf_FNAME.path() == real_path(m_station.path_of(drive::file())))
+            failure_of([&] { keep_to_owner(dbf_FNAME.path()); });
         show_table();
     }
 
