@@ -34,6 +34,12 @@ QString job_of(const Row& slot) {
     return slot[ch_ip::saho] + " / " + slot[ch_ip::hyun];
 }
 
+/// An order with nothing to batch, which went to no panel: its mix is only what the entry row held, and no truck was
+/// loaded by it.
+bool is_ticket_only(const Row& slot) {
+    return slot[ch_ip::lube].is_zero() && !slot[ch_ip::s_lube].is_zero();
+}
+
 /// How the job that an order was queued for differs from what its plan number stands for now.
 QString other_job(const Station& station, const Row& slot, const IssueResult& result) {
     if (result.outcome != IssueResult::NoPlan && result.outcome != IssueResult::OtherJob)
@@ -56,11 +62,12 @@ QString other_job(const Station& station, const Row& slot, const IssueResult& re
 }
 
 /// The working day's plan to which the load may be ticketed: its own, or another of the customer, site and mix that it
-/// was queued with. A finished plan would clear the entry row.
+/// was queued with. A ticket only goes to its own plan as the plan is now. A finished plan would clear the entry row.
 std::optional<Row> plan_for(const Station& station, const Row& slot) {
     const auto fits = [&](const Row& plan) { return Queue::is_queued_for(slot, plan) && !is_finished(plan); };
     const View& plans = station.chul_yejung;
-    if (const std::optional<Row> own = plans.find(equals(yejung::CODE, slot[ch_ip::code])); own && fits(*own))
+    if (const std::optional<Row> own = plans.find(equals(yejung::CODE, slot[ch_ip::code]));
+        own && (fits(*own) || (is_ticket_only(slot) && Queue::is_same_job(slot, *own) && !is_finished(*own))))
         return own;
     return plans.find(fits);
 }
@@ -71,7 +78,10 @@ QString ticket_by_hand(const Station& station, const Unit& unit, const Row& slot
     HandTicket ticket = hand_ticket_of(slot, station.yydate, batched);
     const QDate queued_on = slot[ch_ip::s_date];
     if (queued_on.isValid() && queued_on != station.yydate) {
-        first += QString(" 먼저 왼쪽 위 날짜 칸을 누르고 %1, Enter를 눌러 날짜를 %2(으)로 돌립니다.")
+        // A click leaves the cursor where it fell in the box's mask, and the digits would make another date: reached by
+        // keys, the box has its whole text chosen.
+        first += QString(" 먼저 예정 목록에서 Shift+Tab 네 번으로 왼쪽 위 날짜 칸에 가서 %1, Enter를 눌러 날짜를 "
+                         "%2(으)로 돌립니다.")
                      .arg(queued_on.toString("yyyyMMdd"), queued_on.toString("yyyy.MM.dd"));
     } else if (const std::optional<Row> plan = plan_for(station, slot)) {
         ticket.plan = plan_named(*plan);
@@ -91,6 +101,11 @@ QString ticket_by_hand(const Station& station, const Unit& unit, const Row& slot
 
 /// What must be done before a ticket can be issued by hand.
 QString first_of(const Row& slot, const IssueResult& result) {
+    if (result.outcome == IssueResult::OtherJob && Queue::is_same_job(slot, *result.plan) && is_ticket_only(slot))
+        return QString(
+                   "이 지시는 판넬에 가지 않았으니 규격 %1은(는) 예정을 다시 읽기 전의 입력 줄에 있던 것입니다. 차에 "
+                   "실은 규격이 지금의 %2이면 그대로, 아니면 사무실에 물은 뒤 발행합니다.")
+            .arg(slot[ch_ip::type].trimmed(), (*result.plan)[yejung::BHAP].trimmed());
     if (result.outcome == IssueResult::OtherJob && Queue::is_same_job(slot, *result.plan))
         // Another customer's plan of that mix would ticket the load to the wrong site.
         return QString("이 차는 지시한 규격 %1(으)로 생산되었으니, 송장도 같은 거래처, 같은 현장의 그 규격 예정으로 "
@@ -114,7 +129,8 @@ void TicketOutcomes::tell_missing(const Unit& unit, const Row& slot, const QDate
     const QString text = unit.says("송장 발행실패.   확인요. 송장 없음: ") + load + (why.isEmpty() ? "" : " - " + why);
     m_station.zarvo->show_message(text);
     editlog(m_station, to_codepage(text));
-    m_notices.post(unit.title() + "에서 생산 중인 차의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
+    const QString whose = is_ticket_only(slot) ? "의 송장만 발행하는 지시(생산 0)" : "에서 생산 중인 차";
+    m_notices.post(unit.title() + whose + "의 송장을 발행하지 못했습니다.\n\n" + load + "\n" + job_of(slot) +
                        (why.isEmpty() ? "" : "\n\n" + why + ".") + "\n\n" +
                        ticket_by_hand(m_station, unit, slot, batched,
                                       first.isEmpty() ? "원인을 해결한 뒤 송장을 발행합니다." : first),

@@ -623,6 +623,22 @@ TEST(ConsolePicture, ALongSiteNameShowsWholeUnderTheQueueListWithOneUnitOrTwo) {
     }
 }
 
+// A load without its ticket is named on the message line with why, which the dispatcher must read whole.
+TEST(ConsolePicture, ALongMessageShowsWholeOnTheMessageLine) {
+    Dialogs dialogs;
+    Plant plant(Backend::SQLite, Plant::Sample);
+    const TestPanel first(plant);
+    Running<ConsoleForm> console(plant);
+    const QString text =
+        "1 호기 송장 발행실패.   확인요. 송장 없음: 예정 2번, 차량 1201, 6.00㎥ - 2026.12.30 작업인데 보고 "
+        "있는 날짜가 2026.12.29입니다, 2026.12.29 예정 2번은 보람하우징 / 달빛리 전원주택";
+    console.form()->show_message(text);
+    const auto* line = find<QLineEdit>(console.form(), "text27");
+    EXPECT_EQ(line->text(), text);
+    EXPECT_TRUE(shows_whole(line));
+    save_picture(console.form(), "zarvo_long_message");
+}
+
 TEST(ConsolePicture, WithTwoUnitsAndOfAFullDaysTickets) {
     Dialogs dialogs;
     Plant plant(Backend::SQLite, Plant::Sample);

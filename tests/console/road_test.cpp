@@ -130,8 +130,9 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         {"the dispatcher looks at the day before", true,
          [](ConsoleDesk& desk) { type_into(desk.form(), "txtWorkDate", "20260304\n"); },
          "2026.03.05 작업인데 보고 있는 날짜가 2026.03.04입니다, 2026.03.04 예정 1번은 한울건설 / SITE A", "한울건설",
-         "송장은 지시한 거래처, 현장, 규격의 예정으로 발행합니다. 먼저 왼쪽 위 날짜 칸을 누르고 20260305, Enter를 "
-         "눌러 날짜를 2026.03.05(으)로 돌립니다.\n\n송장만 발행하는 순서:\n1. 예정 목록에서 예정 1번의 줄을",
+         "송장은 지시한 거래처, 현장, 규격의 예정으로 발행합니다. 먼저 예정 목록에서 Shift+Tab 네 번으로 왼쪽 위 날짜 "
+         "칸에 가서 20260305, Enter를 눌러 날짜를 2026.03.05(으)로 돌립니다.\n\n송장만 발행하는 순서:\n1. 예정 "
+         "목록에서 예정 1번의 줄을",
          "1|한울건설"},
     };
     for (const auto& each : cases) {
@@ -189,7 +190,10 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
                 press(Qt::Key_Space);
             }
         } else {
-            type_into(desk.form(), "txtWorkDate", "20260305\n");
+            click_cell(desk.plans(), 0, PlanGrid::Customer);
+            for (int times = 0; times < 4; ++times)
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+            type("20260305\n");
         }
         const int row = shown_rows(desk.plans(), {PlanGrid::No, PlanGrid::Customer}).indexOf(each.plan_to_choose);
         ASSERT_GE(row, 0);
@@ -198,6 +202,30 @@ TEST_P(Jobs, ALoadIsTicketedOnlyToTheJobThatItWasQueuedFor) {
         EXPECT_EQ(desk.tickets({CODE, CNO, SAHO, HYUN, BHAP, LUBE, TIME}),
                   L{QString(each.plan_to_choose).section(u'|', 0, 0) + "|1234|한울건설|SITE A|25-024-15|6.00|0930"});
     }
+}
+
+// A ticket only goes to no panel, so the mix that it carries is only what the row held before the console read the
+// office's change: nothing was batched with it, and its notice leads to the plan as it is.
+TEST_P(Jobs, ATicketOnlyFromARowThatHeldAnOldMixIsLedToThePlanAsItIsNow) {
+    ConsoleDesk desk(GetParam());
+    desk.start();
+    desk.plant.shipping.execute("UPDATE yejung SET BCODE = '2001', BHAP = '25-021-12' WHERE CODE = 1");
+    type_into(desk.form(), "Text21", "0\n34\n");
+    desk.dialogs.yes("1번 판넬로");
+    desk.dialogs.ok(
+        "1호기의 송장만 발행하는 지시(생산 0)의 송장을 발행하지 못했습니다.\n\n예정 1번, 차량 1234, 6.00㎥\n"
+        "한울건설 / SITE A\n\n예정의 규격이 바뀌었습니다: 25-024-15 → 25-021-12.\n\n이 지시는 판넬에 가지 "
+        "않았으니 규격 25-024-15은(는) 예정을 다시 읽기 전의 입력 줄에 있던 것입니다. 차에 실은 규격이 지금의 "
+        "25-021-12이면 그대로, 아니면 사무실에 물은 뒤 발행합니다.\n\n송장만 발행하는 순서:\n1. 예정 "
+        "목록에서 예정 1번(한울건설 / SITE A, 25-021-12)의 줄을");
+    type_into(desk.form(), "Text23", "0930\n");
+    EXPECT_TRUE(wait_until([&] { return desk.dialogs.all_seen(); }));
+    EXPECT_EQ(desk.tickets(), L{});
+
+    // As the notice says, word for word.
+    click_cell(desk.plans(), 0, PlanGrid::No);
+    desk.enter_ticket_only("6.00", "1234", "0930");
+    EXPECT_EQ(desk.tickets({CODE, CNO, BCODE, BHAP, LUBE, TIME}), L{"1|1234|2001|25-021-12|6.00|0930"});
 }
 
 // A site calls for another grade from the next truck, and the office changes the plan's mix: the trucks already queued

@@ -24,7 +24,8 @@ ConsoleForm::ConsoleForm(Station& station)
     : MainFormBase(station), m_dispatch(new Dispatch(station, this)), m_plan_grid(new PlanGrid(station)),
       m_totals(new TotalsBar(station.config.units())), m_vehicles(new VehiclePanel(station)),
       m_switches(new SwitchPanel(station, m_dispatch->link())), m_renumber(new RenumberBox(station, *m_dispatch)),
-      m_plan_work(new PlanWork(station, *this)), m_message_line((new TextBox("text27", 200))->display()->stretching()),
+      m_plan_work(new PlanWork(station, *this)),
+      m_message_line((new TextBox("text27", 200))->display()->stretching()->whole_text()),
       m_units{make_unit_controls(m_dispatch->unit(1)), make_unit_controls(m_dispatch->unit(2))} {
     station.user.set_caption("출하 준비...");
     setWindowTitle("레미콘 출하관리");
