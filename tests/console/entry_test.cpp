@@ -104,11 +104,10 @@ TEST_F(Console, ThePlansReadAgainShowInTheRowOnlyWhereTheyNoLongerMatchIt) {
     EXPECT_EQ(panel->frame().mid(11, 4), "1001");
 
     type_into(form(), "txtWorkDate", "20260304\n");
-    EXPECT_EQ(entry(), (L{"2", "1001", "6.00", "6.00", "새솔로"})) << "another day's view leaves the row as it is";
-    type_into(form(), "txtWorkDate", "20260305\n");
-    const QStringList back = entry();
-    EXPECT_EQ((L{back[0], back[1], back[4]}), (L{"2", "2001", "새솔로"}))
-        << "back on its day, the row follows its plan";
+    EXPECT_EQ(entry(), (L{"", "", "", "", ""})) << "a plan of another day";
+    type_into(form(), "Text22", "90\n");
+    dialogs.ok("예정 번호가 없습니다.");
+    type_into(form(), "Text23", "\n");
     EXPECT_EQ(queued(), L{"5678"});
 }
 

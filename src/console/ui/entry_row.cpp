@@ -156,13 +156,8 @@ void EntryRow::fill(const Row& plan, const Proposal& proposal) {
 }
 
 void EntryRow::follow_plan() {
-    if (!m_plan || m_edited)
-        return;
-    const View& plans = m_station.chul_yejung;
-    const std::optional<Row> now = plans.find_key(plans.key_of(*m_plan));
-    // While another day is shown the row keeps the plan it took, as it keeps its values until the grid moves.
-    if (now || plans.find(equals(yejung::DATE, (*m_plan)[yejung::DATE])))
-        show_as_now(now);
+    if (m_plan && !m_edited)
+        show_as_now(m_station.chul_yejung.find_key(m_station.chul_yejung.key_of(*m_plan)));
 }
 
 void EntryRow::show_as_now(const std::optional<Row>& plan) {
@@ -170,7 +165,7 @@ void EntryRow::show_as_now(const std::optional<Row>& plan) {
         return;
     if (plan)
         return take_plan(*plan);
-    clear_order(); // Deleted in the office.
+    clear_order(); // Gone, or of another day.
     m_plan.reset();
     for (TextBox* proposal : {plan_number, print_quantity, production_quantity})
         proposal->set_empty();
