@@ -30,6 +30,22 @@ protected:
                         "대기열에서 뺍니다. 출하시각은 보고를 받은 09:30에 배차 간격을 더해 찍습니다.",
                     answer, [&](QMessageBox&) { plant.clock.time = plant.clock.time.addSecs(300); });
     }
+    /// A slot of plan 1 for a truck and its mortar, as the entry row would queue it.
+    static Row plan_1_slot(const Queue& queue, const QString& truck, const QString& unit, const QString& mortar_code,
+                           const QString& mortar_mix, Decimal mortar) {
+        return queue.blank()
+            .set(ch_ip::code, 1)
+            .set(ch_ip::saho, "한울건설")
+            .set(ch_ip::hyun, "SITE A")
+            .set(ch_ip::bcode, "1001")
+            .set(ch_ip::type, "25-024-15")
+            .set(ch_ip::cno, truck)
+            .set(ch_ip::bno, unit)
+            .set(ch_ip::moltal, "1")
+            .set(ch_ip::m_bcode, mortar_code)
+            .set(ch_ip::m_bhap, mortar_mix)
+            .set(ch_ip::mollube, mortar);
+    }
     void batch(int number, int of, char state = '1') { panel->report(TestPanel::status(number, of, state)); }
     /// The rest of a load of three after its second batch.
     void finish_load() {
@@ -99,20 +115,9 @@ TEST_P(MissedReports, AMortarWhoseFirstBatchWasLostLeavesWithoutTakingTheNextTru
     start();
     Queue& queue = form()->dispatch().unit(1).queue;
     for (const auto& [truck, mortar] : {std::pair{"7731", 0.5_m3}, std::pair{"5208", Decimal()}})
-        queue.add(queue.blank()
-                      .set(ch_ip::code, 1)
-                      .set(ch_ip::saho, "한울건설")
-                      .set(ch_ip::hyun, "SITE A")
-                      .set(ch_ip::bcode, "1001")
-                      .set(ch_ip::type, "25-024-15")
-                      .set(ch_ip::cno, truck)
-                      .set(ch_ip::bno, "1")
+        queue.add(plan_1_slot(queue, truck, "1", "9005", "  -1:5", mortar)
                       .set(ch_ip::lube, 6_m3 - mortar)
-                      .set(ch_ip::s_lube, 6_m3)
-                      .set(ch_ip::moltal, "1")
-                      .set(ch_ip::m_bcode, "9005")
-                      .set(ch_ip::m_bhap, "  -1:5")
-                      .set(ch_ip::mollube, mortar));
+                      .set(ch_ip::s_lube, 6_m3));
     ASSERT_EQ(queued(), (L{"7731", "m", "5208"}));
     batch(1, 2);
     batch(2, 2, '2');
@@ -154,19 +159,7 @@ protected:
 
     void queue_mortar() {
         Queue& queue = form()->dispatch().unit(2).queue;
-        queue.add(queue.blank()
-                      .set(ch_ip::code, 1)
-                      .set(ch_ip::saho, "한울건설")
-                      .set(ch_ip::hyun, "SITE A")
-                      .set(ch_ip::bcode, "1001")
-                      .set(ch_ip::type, "25-024-15")
-                      .set(ch_ip::cno, "1234")
-                      .set(ch_ip::name, "김기사")
-                      .set(ch_ip::bno, "2")
-                      .set(ch_ip::moltal, "1")
-                      .set(ch_ip::m_bcode, "9003")
-                      .set(ch_ip::m_bhap, "  -1:3")
-                      .set(ch_ip::mollube, 1_m3));
+        queue.add(plan_1_slot(queue, "1234", "2", "9003", "  -1:3", 1_m3).set(ch_ip::name, "김기사"));
         ASSERT_EQ(queued(2), (L{"1234", "m"}));
     }
 
