@@ -21,11 +21,11 @@ bool takes_typed(const Field& field, const Mask& mask, QString& typed, bool qt_m
     }
     if (field.type() == Type::Memo)
         return true;
-    // A character that the code page lacks is taken, to be named when the text is stored.
     if (std::ranges::any_of(typed, [](QChar each) { return each.category() == QChar::Other_Control; }))
         return false;
     if (field.type() != Type::Text)
         return encodable(typed);
+    // A text's character that the code page lacks is taken, to be named when the text is stored.
     if (qt_masked) // Qt counts characters, not bytes.
         return byte_width(trim_right(typed)) <= std::max(field.width(), byte_width(mask.pattern()));
     if (byte_width(typed) > field.width()) {
