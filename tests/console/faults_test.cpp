@@ -415,6 +415,23 @@ TEST_F(CutCommit, HoldsAnOrderIssuedAtOnceOutOfThePanelsQueue) {
         << "it was never printed";
 }
 
+TEST(StandingLine, LeavesTheMessageLineRoomToBeReadHoweverLongItGrows) {
+    ConsoleDesk desk;
+    desk.start();
+    // A lost server and a day of unprinted tickets make a line longer than the form is wide.
+    for (int ticket = 1; ticket <= 40; ++ticket)
+        desk.station().notices.print_failed(desk.station().yydate, ticket, "전체송장에서 F3으로 재발행하세요.");
+    QCoreApplication::processEvents();
+    auto* notices = find<QLabel>(desk.form(), "notices");
+    ASSERT_TRUE(notices->isVisible());
+    EXPECT_TRUE(notices->text().startsWith("송장 1, 2, 3")) << notices->text().toStdString();
+    EXPECT_TRUE(notices->text().endsWith(u'…')) << notices->text().toStdString();
+    // Beside a 230-pixel status line in the 1020-pixel form, the line keeps at most 560 of them.
+    EXPECT_LE(notices->width(), 560);
+    EXPECT_GE(find(desk.form(), "text27")->width(), 180) << "the message line names the truck without a ticket";
+    save_picture(desk.form(), "standing_line_long");
+}
+
 TEST(Unwritable, APrinterFolderOrDayLogThatCannotBeWrittenStopsNoLoadAndIsSaid) {
     const struct {
         const char* what;

@@ -27,12 +27,14 @@ NoticeLine::NoticeLine(StandingNotices& notices, int height) : m_notices(notices
 }
 
 QSize NoticeLine::sizeHint() const {
+    // Never more than the widest kept: a layout short of room takes it from every item alike, and would otherwise
+    // squeeze the message line to nothing before this line gave up a pixel.
     const int frame = width() - contentsRect().width() + 2 * padding;
-    return {fontMetrics().horizontalAdvance(toolTip()) + frame + 4, height()};
+    return {std::min(fontMetrics().horizontalAdvance(toolTip()) + frame + 4, widest_kept), height()};
 }
 
 QSize NoticeLine::minimumSizeHint() const {
-    return {std::min(sizeHint().width(), widest_kept), height()};
+    return sizeHint();
 }
 
 void NoticeLine::resizeEvent(QResizeEvent* event) {

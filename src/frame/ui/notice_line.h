@@ -13,7 +13,8 @@ public:
     NoticeLine(StandingNotices& notices, int height);
 
     QSize sizeHint() const override;
-    /// The whole text where it fits beside the message line, which gives way; a longer one is cut.
+    /// The whole text up to a width that leaves the message line room, which gives way up to there; a longer one is
+    /// cut.
     QSize minimumSizeHint() const override;
 
 protected:
