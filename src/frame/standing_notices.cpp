@@ -39,6 +39,11 @@ bool StandingNotices::is_unprinted(const QDate& day, int ticket) const {
     return std::ranges::find(m_unprinted, std::pair(day, ticket)) != m_unprinted.end();
 }
 
+void StandingNotices::printer_waiting(const QString& said) {
+    if (std::exchange(m_printer_waiting, said) != said)
+        changed.raise();
+}
+
 QString StandingNotices::text() const {
     QStringList parts;
     if (!m_lost.empty()) {
@@ -57,6 +62,8 @@ QString StandingNotices::text() const {
                             : day.toString(u"M/d ") + QString::number(ticket));
         parts << "송장 " + numbers.join(", ") + "번 인쇄실패: " + m_reprint;
     }
+    if (!m_printer_waiting.isEmpty())
+        parts << m_printer_waiting;
     return parts.join("   ");
 }
 

@@ -28,6 +28,9 @@ public:
     /// A ticket reached the printer. It settles only itself.
     void printed(const QDate& day, int ticket);
     bool is_unprinted(const QDate& day, int ticket) const;
+    /// The printer took a ticket but is stopped, so that the day's tickets pile up in it unseen: `said` stands until a
+    /// print finds the printer going, or fails and says so itself. Empty: it is going.
+    void printer_waiting(const QString& said);
 
     /// The line; empty when nothing stands.
     QString text() const;
@@ -46,6 +49,7 @@ private:
     std::vector<Lost> m_lost;
     std::vector<std::pair<QDate, int>> m_unprinted;
     QString m_reprint;
+    QString m_printer_waiting;
 };
 
 } // namespace remicon

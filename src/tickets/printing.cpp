@@ -36,6 +36,7 @@ QString to_paper(Station& station, int digit, bool stored, const std::function<P
     try {
         printed = print();
     } catch (const Error& error) {
+        station.notices.printer_waiting({}); // What failed is told instead.
         if (stored)
             ticket_unprinted(station, day, number, error.message());
         else
@@ -43,6 +44,7 @@ QString to_paper(Station& station, int digit, bool stored, const std::function<P
                                  error.message());
         throw;
     }
+    station.notices.printer_waiting(printed.waiting);
     if (stored)
         ticket_printed(station, day, number);
     return printed.waiting;

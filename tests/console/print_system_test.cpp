@@ -88,21 +88,27 @@ TEST_F(PrintSystem, ATicketThatIsNotPrintedIsNamedThroughARestartUntilItIsPrinte
 
 TEST_F(PrintSystem, AStoppedPrinterHoldsTheTicketAndTheMessageLineSaysSoAndAStoppedPrintSystemIsNamed) {
     desk.start();
-    for (const char* truck : {"34", "56"})
+    for (const char* truck : {"34", "56", "901"})
         desk.enter_order(truck);
     cups.pause();
     load_starts();
     EXPECT_THAT(desk.box("text27"), Says("1 호기 프린터 PDF이(가) 멈춰 있어 인쇄가 대기 중입니다"));
-    EXPECT_FALSE(notices()->isVisible()) << "the ticket is in the printer's queue";
+    EXPECT_THAT(notices()->text(), Says("프린터 PDF이(가) 멈춰 있어 인쇄가 대기 중입니다"))
+        << "the panel's next report overwrites the message line, and the tickets would pile up unseen";
+    desk.panel->report(TestPanel::status(2, 3, '1'));
+    EXPECT_THAT(notices()->text(), Says("멈춰 있어"));
     EXPECT_EQ(cups.waiting(), 1);
     EXPECT_EQ(cups.printed(), L{});
     cups.resume();
     EXPECT_TRUE(wait_until([&] { return cups.printed().size() == 1; }));
+    load_starts();
+    EXPECT_FALSE(notices()->isVisible()) << "a print that finds the printer going settles it";
+    EXPECT_TRUE(wait_until([&] { return cups.printed().size() == 2; }));
 
     cups.stop();
     load_starts("인쇄 시스템(CUPS)이 돌고 있지 않습니다");
-    EXPECT_EQ(notices()->text(), "송장 2번 인쇄실패: 전체송장에서 F3으로 재발행하세요.");
-    EXPECT_EQ(desk.tickets().size(), 2) << "stored all the same";
+    EXPECT_EQ(notices()->text(), "송장 3번 인쇄실패: 전체송장에서 F3으로 재발행하세요.");
+    EXPECT_EQ(desk.tickets().size(), 3) << "stored all the same";
 
     // Started where there is no print system, the console says so once, and not again at the first load.
     desk.dialogs.ok("인쇄 시스템(CUPS)이 돌고 있지 않습니다");
