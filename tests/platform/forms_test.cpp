@@ -145,7 +145,7 @@ TEST_F(Forms, ABoxRefusesWhatWouldBeMisreadOrCutLater) {
 }
 
 TEST_F(Forms, ACharacterThatTheCodePageLacksIsSaidAndKeptForCorrecting) {
-    constexpr Text driver{"driver", 12};
+    constexpr Text driver{"driver", 8}; // "Zo漢字" fits; ë and 😀 must not push 字 out while they wait to be named
     Cursor drivers{{code, driver}, {code}};
     drivers.load({drivers.blank_row().set(code, "01").set(driver, "Zoë")}); // as another program may have stored it
     auto* grid = new Grid("grid1");

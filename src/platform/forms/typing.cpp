@@ -13,6 +13,20 @@ QString qt_mask(const Mask& mask) {
     return result;
 }
 
+namespace {
+
+/// The bytes that a text takes once stored. A character that the code page lacks takes none: it is named, and taken
+/// out by the one who typed it, before the text is stored, so it must not push what was typed after it out of the box.
+int stored_width(QStringView text) {
+    int width = 0;
+    for (qsizetype at = 0; at < text.size(); ++at)
+        if (encodable(text.sliced(at, 1)))
+            width += byte_width(text.sliced(at, 1));
+    return width;
+}
+
+} // namespace
+
 bool takes_typed(const Field& field, const Mask& mask, QString& typed, bool qt_masked, bool in_the_middle) {
     if (field.type() == Type::Number) {
         if (typed.size() > 1 && typed.startsWith(u',')) // The digit before a separator has been deleted.
@@ -28,10 +42,11 @@ bool takes_typed(const Field& field, const Mask& mask, QString& typed, bool qt_m
     // A text's character that the code page lacks is taken, to be named when the text is stored.
     if (qt_masked) // Qt counts characters, not bytes.
         return byte_width(trim_right(typed)) <= std::max(field.width(), byte_width(mask.pattern()));
-    if (byte_width(typed) > field.width()) {
+    if (stored_width(typed) > field.width()) {
         if (in_the_middle)
             return false; // Typing in the middle must not push the end out.
-        typed = left_bytes(typed, field.width());
+        while (stored_width(typed) > field.width())
+            typed.chop(typed.size() > 1 && typed.back().isLowSurrogate() ? 2 : 1);
     }
     return mask.has_literals() || mask.takes_text(typed);
 }
